@@ -1,0 +1,35 @@
+// The drill modes and the answer rule: what is right for a box in a mode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "rtl/graphics.h"
+
+enum TDrillMode : std::uint8_t { dmMultiplication = 0, dmAddition = 1, dmSubtraction = 2 };
+
+struct TModeInfo {
+  TDrillMode Mode;
+  std::string_view Symbol;
+  std::string_view Caption;  // the window caption once the mode is chosen
+  TColor Color;              // of a right answer
+  int ItemIndex;             // in the mode box
+};
+
+const TModeInfo& ModeInfo(TDrillMode mode);
+
+// The mode of a mode box item, or none for any index but 0, 1 and 2.
+std::optional<TDrillMode> ModeForItemIndex(int index);
+
+// An answer box as the rule sees it: its control name and its Tag.
+struct TAnswerBox {
+  std::string_view Name;
+  int Tag;
+};
+
+int ExpectedAnswer(TDrillMode mode, const TAnswerBox& box);
+
+// Converts the text first (EConvertError when it is no integer), then
+// compares it with the expected answer.
+bool CheckAnswer(TDrillMode mode, const TAnswerBox& box, std::string_view text);

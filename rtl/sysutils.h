@@ -1,0 +1,33 @@
+// The run-time library's exceptions and integer/text conversions.
+// Text is std::string holding UTF-8; the conversions only look at ASCII.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  [[nodiscard]] std::string Message() const { return what(); }
+};
+
+// Raised when text does not read as the value asked for.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Reads a 32-bit signed integer: leading spaces, then an optionally signed
+// decimal number or an unsigned hexadecimal one ($, x, X, 0x, 0X prefixes,
+// at most 8 significant digits, read as a signed 32-bit value). Anything
+// else, trailing blanks included, raises EConvertError naming the whole text.
+int StrToInt(std::string_view text);
+
+// Like StrToInt, but answers false instead of raising.
+bool TryStrToInt(std::string_view text, int& value);
+
+std::string IntToStr(int value);
+
+// Replaces each %s of the pattern, in turn, by the next argument.
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
