@@ -1,0 +1,21 @@
+// Resource string lookup: the installed translation, or the built-in text.
+#include "rtl/resstr.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<TResStringTranslator> gTranslator{nullptr};
+
+}  // namespace
+
+std::string LoadResString(const TResourceString& resource) {
+  // Read at every call, so a translation installed later takes effect.
+  if (const TResStringTranslator translator = gTranslator.load(); translator != nullptr) {
+    std::string translated = translator(resource);
+    if (!translated.empty()) return translated;
+  }
+  return resource.Text;
+}
+
+void SetResStringTranslator(TResStringTranslator translator) { gTranslator.store(translator); }
