@@ -8,8 +8,12 @@
 
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  [[nodiscard]] std::string Message() const { return what(); }
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message; what() stops at an embedded NUL, this does not.
+  [[nodiscard]] std::string Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Raised when text does not read as the value asked for.
