@@ -1,0 +1,234 @@
+// The answer rule over the whole grid, checked against column and row taken
+// from the window's layout, plus the mode table and the typed-text cases.
+#include "drill/drillmodes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rtl/sysutils.h"
+
+namespace {
+
+// The answer boxes' control names as the window lays them out, by row and column.
+constexpr std::array<std::array<std::string_view, 10>, 10> kBoxNames{{
+    {"edt00", "edt10", "edt20", "Edit86", "Edit91", "Edit92", "Edit89", "Edit93", "Edit94",
+     "Edit90"},
+    {"edt01", "Edit87", "Edit2", "Edit88", "Edit3", "Edit8", "Edit4", "Edit9", "Edit5", "Edit10"},
+    {"edt02", "Edit7", "Edit11", "Edit12", "Edit13", "Edit14", "Edit19", "Edit15", "Edit20",
+     "Edit25"},
+    {"edt03", "Edit21", "Edit17", "Edit22", "Edit18", "Edit23", "Edit28", "Edit24", "Edit29",
+     "Edit30"},
+    {"edt04", "Edit31", "Edit27", "Edit32", "Edit33", "Edit38", "Edit34", "Edit35", "Edit40",
+     "Edit39"},
+    {"edt05", "Edit41", "Edit37", "Edit42", "Edit43", "Edit48", "Edit44", "Edit45", "Edit50",
+     "Edit49"},
+    {"edt06", "Edit51", "Edit47", "Edit52", "Edit53", "Edit54", "Edit55", "Edit61", "Edit67",
+     "Edit73"},
+    {"edt07", "Edit62", "Edit57", "Edit58", "Edit59", "Edit60", "Edit66", "Edit64", "Edit63",
+     "Edit68"},
+    {"edt08", "Edit69", "Edit80", "Edit75", "Edit81", "Edit70", "Edit76", "Edit82", "Edit65",
+     "Edit71"},
+    {"edt09", "Edit83", "Edit72", "Edit78", "Edit84", "Edit79", "Edit85", "Edit98", "Edit97",
+     "Edit96"},
+}};
+
+constexpr std::array<TDrillMode, 3> kAllModes{dmMultiplication, dmAddition, dmSubtraction};
+
+// The box at a column and row, with the Tag the layout stores for it:
+// column 0 below row 0 carries 10 x row, every other box 10 x column + row.
+TAnswerBox BoxAt(int column, int row) {
+  const int tag = column == 0 && row > 0 ? 10 * row : 10 * column + row;
+  return {kBoxNames.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)), tag};
+}
+
+int Oracle(TDrillMode mode, int column, int row) {
+  switch (mode) {
+    case dmMultiplication:
+      return column * row;
+    case dmAddition:
+      return column + row;
+    case dmSubtraction:
+      return column - row;
+  }
+  return INT_MIN;
+}
+
+std::string ModeName(TDrillMode mode) {
+  switch (mode) {
+    case dmMultiplication:
+      return "multiplication";
+    case dmAddition:
+      return "addition";
+    case dmSubtraction:
+      return "subtraction";
+  }
+  return "mode " + std::to_string(mode);
+}
+
+// Every box in every mode; the ten boxes of column 0 share their Tags with
+// row 0 (edt01 and edt10 both carry 10) and are where a Tag-only rule fails.
+TEST(AnswerRuleTest, EveryBoxInEveryModeGivesColumnOpRow) {
+  for (const TDrillMode mode : kAllModes) {
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const TAnswerBox box = BoxAt(column, row);
+        const int expected = Oracle(mode, column, row);
+        SCOPED_TRACE(ModeName(mode) + ", " + std::string(box.Name) + " (column " +
+                     std::to_string(column) + ", row " + std::to_string(row) + ")");
+        EXPECT_EQ(ExpectedAnswer(mode, box), expected);
+        EXPECT_TRUE(CheckAnswer(mode, box, std::to_string(expected)));
+        EXPECT_FALSE(CheckAnswer(mode, box, std::to_string(expected + 1)));
+        EXPECT_FALSE(CheckAnswer(mode, box, std::to_string(expected - 1)));
+        EXPECT_FALSE(CheckAnswer(mode, box, "-2147483648"));
+      }
+    }
+  }
+}
+
+struct TTypedCase {
+  TDrillMode Mode;
+  int Column;
+  int Row;
+  std::string Text;
+  bool Right;
+};
+
+TEST(AnswerRuleTest, AnswerIsRightInAnyOfItsSpellings) {
+  std::vector<TTypedCase> cases = {
+      {dmMultiplication, 3, 4, " 12", true},    {dmMultiplication, 3, 4, "   12", true},
+      {dmMultiplication, 3, 4, "$C", true},     {dmMultiplication, 3, 4, "x0C", true},
+      {dmMultiplication, 3, 4, "0xc", true},    {dmMultiplication, 3, 4, "$D", false},
+      {dmSubtraction, 0, 1, "$FFFFFFFF", true}, {dmSubtraction, 0, 1, "-01", true},
+      {dmSubtraction, 0, 1, "1", false},        {dmSubtraction, 1, 0, "1", true},
+      {dmSubtraction, 1, 0, "-1", false},       {dmAddition, 0, 1, "1", true},
+      {dmAddition, 1, 0, "+1", true},           {dmMultiplication, 0, 1, "0", true},
+      {dmMultiplication, 1, 0, "0", true},      {dmSubtraction, 0, 9, "-9", true},
+      {dmSubtraction, 9, 0, "9", true},
+  };
+  // Zero in any of its spellings is right in the top-left box in every mode.
+  for (const TDrillMode mode : kAllModes) {
+    for (const char* zero : {"0", "-0", "+0", "00", "$0", "x0", "0x0"}) {
+      cases.push_back({mode, 0, 0, zero, true});
+    }
+  }
+  for (const TTypedCase& typed : cases) {
+    const TAnswerBox box = BoxAt(typed.Column, typed.Row);
+    SCOPED_TRACE(ModeName(typed.Mode) + ", " + std::string(box.Name) + ", text \"" + typed.Text +
+                 "\"");
+    EXPECT_EQ(CheckAnswer(typed.Mode, box, typed.Text), typed.Right);
+  }
+}
+
+// The text is converted before the mode or the box is looked at, so the
+// error names the typed text even for a mode or a Tag the rule cannot use.
+TEST(AnswerRuleTest, TextThatIsNoIntegerIsRefusedFirst) {
+  const std::vector<TDrillMode> modes = {dmMultiplication, dmAddition, dmSubtraction,
+                                         static_cast<TDrillMode>(7)};
+  const std::vector<TAnswerBox> boxes = {BoxAt(0, 0), BoxAt(0, 1), BoxAt(3, 4), {"Edit1", 5}};
+  for (const TDrillMode mode : modes) {
+    for (const TAnswerBox& box : boxes) {
+      for (const std::string text :
+           {"12 ", "1 2", "   ", "\t3", "abc", "2147483648", "-$1", "+-1"}) {
+        SCOPED_TRACE(ModeName(mode) + ", " + std::string(box.Name) + ", text \"" + text + "\"");
+        try {
+          (void)CheckAnswer(mode, box, text);
+          ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+          EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << "raised " << error.what() << " instead of EConvertError";
+        }
+      }
+    }
+  }
+}
+
+TEST(AnswerRuleTest, UnknownModeIsAnError) {
+  EXPECT_THROW((void)CheckAnswer(static_cast<TDrillMode>(3), BoxAt(3, 4), "12"),
+               std::invalid_argument);
+  EXPECT_THROW((void)ModeInfo(static_cast<TDrillMode>(255)), std::invalid_argument);
+}
+
+// Tags the layout never stores: the rule reads the first two characters of
+// the Tag's text, and a missing or non-digit character is a conversion error.
+struct TOddTagCase {
+  TDrillMode Mode;
+  TAnswerBox Box;
+  std::optional<int> Answer;  // none: EConvertError naming ErrorText
+  std::string ErrorText;
+};
+
+TEST(AnswerRuleTest, OddTagsGiveAnswerOrConversionError) {
+  const std::vector<TOddTagCase> cases = {
+      {dmMultiplication, {"Edit1", 5}, std::nullopt, ""},
+      {dmAddition, {"Edit1", 5}, std::nullopt, ""},
+      {dmSubtraction, {"Edit1", 5}, std::nullopt, ""},
+      {dmAddition, {"Edit1", 0}, std::nullopt, ""},
+      {dmMultiplication, {"Edit1", 0}, 0, ""},
+      {dmMultiplication, {"Edit1", -5}, std::nullopt, "-"},
+      {dmAddition, {"Edit1", INT_MIN}, std::nullopt, "-"},
+      {dmMultiplication, {"Edit1", 123}, 2, ""},
+      {dmSubtraction, {"Edit1", 987}, 1, ""},
+      {dmAddition, {"edt00", 5}, 0, ""},      // the name test comes first
+      {dmSubtraction, {"edt05", 7}, -5, ""},  // the row is the name's, not the Tag's
+      {dmSubtraction, {"EDT05", 50}, 5, ""},  // names are compared exactly
+  };
+  for (const TOddTagCase& odd : cases) {
+    SCOPED_TRACE(ModeName(odd.Mode) + ", " + std::string(odd.Box.Name) + ", Tag " +
+                 std::to_string(odd.Box.Tag));
+    if (odd.Answer) {
+      EXPECT_EQ(ExpectedAnswer(odd.Mode, odd.Box), *odd.Answer);
+      continue;
+    }
+    try {
+      (void)ExpectedAnswer(odd.Mode, odd.Box);
+      ADD_FAILURE() << "gave an answer";
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), "'" + odd.ErrorText + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(ModeTableTest, HoldsWhatTheWindowShowsForEachMode) {
+  struct TExpectedMode {
+    TDrillMode Mode;
+    std::string_view Symbol;
+    std::string_view Caption;
+    std::array<int, 3> Rgb;
+    int ItemIndex;
+  };
+  const std::array<TExpectedMode, 3> expected{{
+      {dmMultiplication, "X", "Wizzbean's Numberthon - In MULTIPLICATION Mode", {0, 255, 0}, 0},
+      {dmAddition, "+", "Wizzy's Numberthon - In ADDITION Mode", {255, 255, 0}, 1},
+      {dmSubtraction,
+       "-",
+       "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
+       {0, 255, 255},
+       2},
+  }};
+  for (const TExpectedMode& mode : expected) {
+    SCOPED_TRACE(ModeName(mode.Mode));
+    const TModeInfo& info = ModeInfo(mode.Mode);
+    EXPECT_EQ(info.Mode, mode.Mode);
+    EXPECT_EQ(info.Symbol, mode.Symbol);
+    EXPECT_EQ(info.Caption, mode.Caption);
+    EXPECT_FALSE(IsSystemColor(info.Color));
+    EXPECT_EQ((std::array<int, 3>{RedOf(info.Color), GreenOf(info.Color), BlueOf(info.Color)}),
+              mode.Rgb);
+    EXPECT_EQ(info.ItemIndex, mode.ItemIndex);
+    EXPECT_EQ(ModeForItemIndex(mode.ItemIndex), mode.Mode);
+  }
+}
+
+TEST(ModeTableTest, NoModeForOtherItemIndices) {
+  for (const int index : {-1, 3, 4, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(ModeForItemIndex(index), std::nullopt) << "index " << index;
+  }
+}
+
+}  // namespace
