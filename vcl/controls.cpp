@@ -1,0 +1,367 @@
+// The controls and the widgets behind them.
+#include "vcl/controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QWheelEvent>
+
+#include "vcl/forms.h"
+#include "vcl/qt/widgets.h"
+
+// ---- colours and fonts ------------------------------------------------------
+
+QColor ResolveColor(TColor color) {
+  if (!IsSystemColor(color)) return {RedOf(color), GreenOf(color), BlueOf(color)};
+  const QPalette palette = QApplication::palette();
+  if (color == clWindow) return palette.color(QPalette::Base);
+  if (color == clWindowText) return palette.color(QPalette::Text);
+  return palette.color(QPalette::Window);  // clBtnFace
+}
+
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ResolveColor(color));
+  widget->setPalette(palette);
+}
+
+static QFont ToQtFont(const TFont& font) {
+  QFont result(ToQt(font.Name()));
+  result.setPixelSize(std::max(1, std::abs(font.Height())));
+  result.setBold((font.Style() & fsBold) != 0);
+  result.setItalic((font.Style() & fsItalic) != 0);
+  result.setUnderline((font.Style() & fsUnderline) != 0);
+  result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+  return result;
+}
+
+void TFont::SetName(const std::string& name) {
+  FName = name;
+  Changed();
+}
+void TFont::SetHeight(int height) {
+  FHeight = height;
+  Changed();
+}
+void TFont::SetColor(TColor color) {
+  FColor = color;
+  Changed();
+}
+void TFont::SetStyle(TFontStyles style) {
+  FStyle = style;
+  Changed();
+}
+void TFont::Changed() { FControl->FontChanged(); }
+
+TWinControl* ControlOf(QWidget* widget) {
+  while (widget != nullptr && widget->focusProxy() != nullptr) widget = widget->focusProxy();
+  const auto* link = dynamic_cast<ControlLink*>(widget);
+  return link != nullptr ? link->control() : nullptr;
+}
+
+// ---- TControl ---------------------------------------------------------------
+
+TControl::TControl(TComponent* AOwner, QWidget* widget, TColor color)
+    : TComponent(AOwner), FWidget(widget), FColor(color), FFont(this) {}
+
+TControl::~TControl() { delete FWidget; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  FWidget->setGeometry(left, top, width, height);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  FParent = parent;
+  FWidget->setParent(parent != nullptr ? parent->Handle() : nullptr);
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* control = this;
+  while (control->FParent != nullptr) control = control->FParent;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(control));
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == FColor) return;
+  FColor = color;
+  ColorChanged();
+}
+
+void TControl::ColorChanged() {
+  FWidget->setAutoFillBackground(true);
+  SetWidgetColor(FWidget, QPalette::Window, FColor);
+}
+
+void TControl::SetParentFont(bool value) {
+  FParentFont = value;
+  FontChanged();
+}
+
+void TControl::FontChanged() {
+  if (FParentFont) {
+    FWidget->setFont(QFont());  // inherit the parent's again
+    FWidget->setAttribute(Qt::WA_SetFont, false);
+    return;
+  }
+  FWidget->setFont(ToQtFont(FFont));
+  QPalette palette = FWidget->palette();
+  palette.setColor(QPalette::WindowText, ResolveColor(FFont.Color()));
+  palette.setColor(QPalette::Text, ResolveColor(FFont.Color()));
+  FWidget->setPalette(palette);
+}
+
+// ---- TWinControl ------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, TColor color, bool tabStop)
+    : TControl(AOwner, widget, color), FTabStop(tabStop) {}
+
+bool TWinControl::CanFocus() const {
+  return Handle()->isEnabled() && !Handle()->isHidden() && Handle()->focusPolicy() != Qt::NoFocus;
+}
+
+bool TWinControl::Focused() const {
+  const TForm* form = ParentForm();
+  return form != nullptr && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (TForm* form = ParentForm(); form != nullptr) form->MoveFocus(this, TFocusCause::Code);
+}
+
+// ---- TEdit ------------------------------------------------------------------
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new EditWidget(this), clWindow, true) {
+  Handle()->setFocusPolicy(Qt::StrongFocus);
+}
+
+std::string TEdit::Text() const { return FromQt(static_cast<QLineEdit*>(Handle())->text()); }
+void TEdit::SetText(const std::string& text) {
+  static_cast<QLineEdit*>(Handle())->setText(ToQt(text));
+}
+void TEdit::SelectAll() { static_cast<QLineEdit*>(Handle())->selectAll(); }
+std::string TEdit::SelText() const {
+  return FromQt(static_cast<QLineEdit*>(Handle())->selectedText());
+}
+void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
+
+static bool EnteredByPupilOrCode(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void EditWidget::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (!EnteredByPupilOrCode(event->reason())) return;
+  if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason) selectAll();
+  if (TForm* form = edit_->ParentForm(); form != nullptr) form->FocusArrived(edit_);
+}
+
+// ---- TLabel -----------------------------------------------------------------
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel, clBtnFace) {
+  auto* label = static_cast<QLabel*>(Handle());
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+std::string TLabel::Caption() const { return FromQt(static_cast<QLabel*>(Handle())->text()); }
+void TLabel::SetCaption(const std::string& caption) {
+  auto* label = static_cast<QLabel*>(Handle());
+  label->setText(ToQt(caption));
+  if (FAutoSize) label->adjustSize();
+}
+void TLabel::SetAlignment(TAlignment alignment) {
+  const Qt::Alignment horizontal = alignment == taCenter         ? Qt::AlignHCenter
+                                   : alignment == taRightJustify ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+  static_cast<QLabel*>(Handle())->setAlignment(horizontal | Qt::AlignTop);
+}
+void TLabel::SetAutoSize(bool value) { FAutoSize = value; }
+void TLabel::SetTransparent(bool value) {
+  FTransparent = value;
+  Handle()->setAutoFillBackground(!value);
+}
+void TLabel::ColorChanged() {
+  SetWidgetColor(Handle(), QPalette::Window, Color());
+  Handle()->setAutoFillBackground(!FTransparent);
+}
+
+// ---- TPanel -----------------------------------------------------------------
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelWidget(this), clBtnFace, false) {
+  auto* panel = static_cast<QLabel*>(Handle());
+  panel->setFocusPolicy(Qt::NoFocus);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(FBevelWidth);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setAutoFillBackground(true);
+}
+std::string TPanel::Caption() const { return FromQt(static_cast<QLabel*>(Handle())->text()); }
+void TPanel::SetCaption(const std::string& caption) {
+  static_cast<QLabel*>(Handle())->setText(ToQt(caption));
+}
+void TPanel::SetBevelWidth(int width) {
+  FBevelWidth = width;
+  static_cast<QLabel*>(Handle())->setLineWidth(width);
+}
+void TPanel::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
+
+// ---- THeaderControl ---------------------------------------------------------
+
+HeaderWidget::HeaderWidget() : QHeaderView(Qt::Horizontal) {
+  setModel(new QStandardItemModel(this));
+  setFocusPolicy(Qt::NoFocus);
+  setSectionsClickable(true);  // sections look like buttons and show a pressed state
+  setHighlightSections(false);
+  setSectionResizeMode(QHeaderView::Interactive);
+  setStretchLastSection(false);
+  setSectionsMovable(false);
+  setMinimumSectionSize(1);
+}
+
+THeaderControl::THeaderControl(TComponent* AOwner)
+    : TWinControl(AOwner, new HeaderWidget, clBtnFace, false) {}
+
+void THeaderControl::SetSections(const std::vector<THeaderSection>& sections) {
+  FSections = sections;
+  auto* header = static_cast<QHeaderView*>(Handle());
+  auto* model = static_cast<QStandardItemModel*>(header->model());
+  model->setColumnCount(static_cast<int>(sections.size()));
+  for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+    const THeaderSection& section = sections[static_cast<std::size_t>(i)];
+    const Qt::Alignment alignment = section.Alignment == taCenter         ? Qt::AlignCenter
+                                    : section.Alignment == taRightJustify ? Qt::AlignRight
+                                                                          : Qt::AlignLeft;
+    model->setHeaderData(i, Qt::Horizontal, ToQt(section.Text));
+    model->setHeaderData(i, Qt::Horizontal, QVariant::fromValue(alignment | Qt::AlignVCenter),
+                         Qt::TextAlignmentRole);
+    header->resizeSection(i, section.Width);
+  }
+}
+
+void THeaderControl::SetDragReorder(bool value) {
+  static_cast<QHeaderView*>(Handle())->setSectionsMovable(value);
+}
+
+// ---- TComboBox --------------------------------------------------------------
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner, new ComboWidget(this), clWindow, true) {}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+  auto* combo = static_cast<ComboWidget*>(Handle());
+  QStringList list;
+  for (const std::string& item : items) list << ToQt(item);
+  combo->clear();
+  combo->addItems(list);
+  combo->setCurrentIndex(-1);  // adding the first item selects it; the box starts empty
+}
+
+std::vector<std::string> TComboBox::Items() const {
+  const auto* combo = static_cast<QComboBox*>(Handle());
+  std::vector<std::string> items;
+  for (int i = 0; i < combo->count(); ++i) items.push_back(FromQt(combo->itemText(i)));
+  return items;
+}
+
+int TComboBox::ItemIndex() const { return static_cast<QComboBox*>(Handle())->currentIndex(); }
+void TComboBox::SetItemIndex(int index) {
+  static_cast<QComboBox*>(Handle())->setCurrentIndex(index);
+}
+std::string TComboBox::Text() const {
+  return FromQt(static_cast<QComboBox*>(Handle())->currentText());
+}
+void TComboBox::Change() { Application->Invoke(OnChange, this); }
+void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
+
+ComboWidget::ComboWidget(TComboBox* combo) : ControlLink(combo), combo_(combo) {
+  setEditable(true);
+  setCompleter(nullptr);  // the box completes by its own rules
+  setInsertPolicy(QComboBox::NoInsert);
+  setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way
+  connect(this, &QComboBox::activated, this, [this](int) {
+    if (!editing_) combo_->Change();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+    if (editing_) return;
+    clearSelectionKeepingText();
+    combo_->Change();
+  });
+}
+
+void ComboWidget::clearSelectionKeepingText() {
+  if (currentIndex() < 0) return;
+  QLineEdit* edit = lineEdit();
+  const QString text = edit->text();
+  const int cursor = edit->cursorPosition();
+  editing_ = true;
+  setCurrentIndex(-1);  // blanks the text, which is the pupil's and stays
+  edit->setText(text);
+  edit->setCursorPosition(cursor);
+  editing_ = false;
+}
+
+void ComboWidget::typeCharacter(const QString& character) {
+  QLineEdit* edit = lineEdit();
+  const QString candidate = edit->hasSelectedText()
+                                ? edit->text().left(edit->selectionStart()) + character
+                                : edit->text() + character;
+  for (int i = 0; i < count(); ++i) {
+    const QString item = itemText(i);
+    if (!item.startsWith(candidate, Qt::CaseInsensitive)) continue;
+    const bool alreadySelected = currentIndex() == i;
+    editing_ = true;
+    setCurrentIndex(i);
+    edit->setText(item);
+    edit->setSelection(static_cast<int>(candidate.size()),
+                       static_cast<int>(item.size() - candidate.size()));
+    editing_ = false;
+    if (!alreadySelected) combo_->Change();
+    return;
+  }
+  editing_ = true;
+  edit->insert(character);
+  editing_ = false;
+  clearSelectionKeepingText();
+  combo_->Change();
+}
+
+void ComboWidget::backspace() {
+  editing_ = true;
+  lineEdit()->backspace();
+  editing_ = false;
+  clearSelectionKeepingText();
+  combo_->Change();
+}
+
+void ComboWidget::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() &
+                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::NoModifier;
+  if (plain && event->key() == Qt::Key_Backspace) {
+    backspace();
+    return;
+  }
+  const QString text = event->text();
+  if (plain && text.size() == 1 && text.at(0).isPrint()) {
+    typeCharacter(text);
+    return;
+  }
+  QComboBox::keyPressEvent(event);  // arrows, Delete, cut and paste, Tab
+}
+
+void ComboWidget::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
+
+void ComboWidget::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (!EnteredByPupilOrCode(event->reason())) return;
+  if (TForm* form = combo_->ParentForm(); form != nullptr) form->FocusArrived(combo_);
+}

@@ -1,0 +1,199 @@
+// The controls a form is built from. Each owns a toolkit widget privately;
+// what happens to the widget comes back here as the control's events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/graphics.h"
+#include "vcl/classes.h"
+
+class QWidget;  // the toolkit widget behind a control; never touched outside vcl
+class TWinControl;
+class TForm;
+
+enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
+
+class TControl;
+
+// A control's font. Height is in pixels at 96 dpi, negative for the height
+// of the characters (the usual way layouts give it), positive for the cell.
+class TFont {
+ public:
+  explicit TFont(TControl* control) : FControl(control) {}
+  [[nodiscard]] const std::string& Name() const { return FName; }
+  [[nodiscard]] int Height() const { return FHeight; }
+  [[nodiscard]] TColor Color() const { return FColor; }
+  [[nodiscard]] TFontStyles Style() const { return FStyle; }
+  void SetName(const std::string& name);
+  void SetHeight(int height);
+  void SetColor(TColor color);
+  void SetStyle(TFontStyles style);
+
+ private:
+  void Changed();
+  TControl* FControl;
+  std::string FName = "MS Sans Serif";
+  int FHeight = -11;
+  TColor FColor = clWindowText;
+  TFontStyles FStyle = 0;
+};
+
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  [[nodiscard]] int Left() const { return FLeft; }
+  [[nodiscard]] int Top() const { return FTop; }
+  [[nodiscard]] virtual int Width() const { return FWidth; }
+  [[nodiscard]] virtual int Height() const { return FHeight; }
+  virtual void SetBounds(int left, int top, int width, int height);
+
+  [[nodiscard]] TWinControl* Parent() const { return FParent; }
+  void SetParent(TWinControl* parent);
+  // The form this control sits on (itself for a form).
+  [[nodiscard]] TForm* ParentForm() const;
+
+  [[nodiscard]] TColor Color() const { return FColor; }
+  virtual void SetColor(TColor color);
+  TFont& Font() { return FFont; }
+  [[nodiscard]] const TFont& Font() const { return FFont; }
+  [[nodiscard]] bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+
+  // The widget behind the control, for the layer and its tests.
+  [[nodiscard]] QWidget* Handle() const { return FWidget; }
+
+ protected:
+  TControl(TComponent* AOwner, QWidget* widget, TColor color);
+  friend class TFont;
+  virtual void FontChanged();
+  virtual void ColorChanged();
+
+ private:
+  QWidget* FWidget;
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TColor FColor;
+  TFont FFont;
+  bool FParentFont = true;
+};
+
+// A control that can hold the focus.
+class TWinControl : public TControl {
+ public:
+  [[nodiscard]] int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int value) { FTabOrder = value; }
+  [[nodiscard]] bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool value) { FTabStop = value; }
+  [[nodiscard]] bool CanFocus() const;
+  [[nodiscard]] bool Focused() const;
+  // Moves the focus here the way code does: the control being left gets its
+  // exit event first, and its handler may keep the focus.
+  void SetFocus();
+
+  TNotifyEvent OnExit;
+
+ protected:
+  TWinControl(TComponent* AOwner, QWidget* widget, TColor color, bool tabStop);
+
+ private:
+  int FTabOrder = -1;
+  bool FTabStop;
+};
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* AOwner);
+  [[nodiscard]] std::string Text() const;
+  void SetText(const std::string& text);
+  [[nodiscard]] bool AutoSelect() const { return FAutoSelect; }
+  void SetAutoSelect(bool value) { FAutoSelect = value; }
+  void SelectAll();
+  [[nodiscard]] std::string SelText() const;
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  bool FAutoSelect = true;
+};
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* AOwner);
+  [[nodiscard]] std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetAlignment(TAlignment alignment);
+  void SetAutoSize(bool value);
+  void SetTransparent(bool value);
+  [[nodiscard]] bool Transparent() const { return FTransparent; }
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  bool FAutoSize = true;
+  bool FTransparent = false;
+};
+
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TComponent* AOwner);
+  [[nodiscard]] std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  void SetBevelWidth(int width);
+  [[nodiscard]] int BevelWidth() const { return FBevelWidth; }
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  int FBevelWidth = 1;
+};
+
+struct THeaderSection {
+  int Width = 50;
+  std::string Text;
+  TAlignment Alignment = taLeftJustify;
+  int ImageIndex = -1;
+};
+
+class THeaderControl : public TWinControl {
+ public:
+  explicit THeaderControl(TComponent* AOwner);
+  void SetSections(const std::vector<THeaderSection>& sections);
+  [[nodiscard]] const std::vector<THeaderSection>& Sections() const { return FSections; }
+  void SetDragReorder(bool value);
+
+ private:
+  std::vector<THeaderSection> FSections;
+};
+
+// An editable drop-down box with autocompletion.
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(TComponent* AOwner);
+  void SetItems(const std::vector<std::string>& items);
+  [[nodiscard]] std::vector<std::string> Items() const;
+  // -1 when no item is selected.
+  [[nodiscard]] int ItemIndex() const;
+  // Selecting by code raises no OnChange.
+  void SetItemIndex(int index);
+  [[nodiscard]] std::string Text() const;
+  void SetItemHeight(int height) { FItemHeight = height; }
+
+  TNotifyEvent OnChange;
+
+  // Raised by the widget when the pupil changes the box.
+  void Change();
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  int FItemHeight = 13;
+};

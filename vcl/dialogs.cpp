@@ -1,0 +1,114 @@
+// The modal message boxes: an icon, the text word-wrapped at half the
+// screen's width, one OK button that both Enter and Esc press, centred on
+// the screen. The window that was active before is active again after.
+#include "vcl/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "vcl/qt/widgets.h"
+
+static TMessageBoxOverride& Override() {
+  static TMessageBoxOverride replacement;
+  return replacement;
+}
+
+void SetMessageBoxOverride(TMessageBoxOverride replacement) { Override() = std::move(replacement); }
+
+namespace {
+
+QScreen* ScreenForBoxes() {
+  if (const QWidget* active = QApplication::activeWindow(); active != nullptr)
+    if (QScreen* screen = active->screen(); screen != nullptr) return screen;
+  return QGuiApplication::primaryScreen();
+}
+
+class MessageBox : public QDialog {
+ public:
+  MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
+    setObjectName(QStringLiteral("MessageBox"));
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    const QStyle::StandardPixmap pixmap = type == TMsgDlgType::mtError
+                                              ? QStyle::SP_MessageBoxCritical
+                                              : QStyle::SP_MessageBoxInformation;
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* message = new QLabel(text, this);
+    message->setObjectName(QStringLiteral("message"));
+    message->setTextFormat(Qt::PlainText);
+    message->setTextInteractionFlags(Qt::NoTextInteraction);
+    const QScreen* screen = ScreenForBoxes();
+    const int wrapWidth = screen != nullptr ? screen->availableGeometry().width() / 2 : 400;
+    const int textWidth = QFontMetrics(message->font()).horizontalAdvance(text);
+    if (textWidth > wrapWidth) {
+      message->setWordWrap(true);
+      message->setFixedWidth(wrapWidth);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addSpacing(8);
+    row->addWidget(message, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ok->setFocus();
+  }
+
+  void centreOnScreen() {
+    adjustSize();
+    if (const QScreen* screen = ScreenForBoxes(); screen != nullptr)
+      move(
+          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
+              .topLeft());
+  }
+};
+
+}  // namespace
+
+void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {
+  if (Override()) {
+    Override()(text, type);
+    return;
+  }
+  const QString title = caption.empty() && type == TMsgDlgType::mtInformation
+                            ? QStringLiteral("Information")
+                            : ToQt(caption);
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  MessageBox box(ToQt(text), type, title);
+  box.centreOnScreen();
+  box.exec();
+  // Closing a box gives the activation back to the window that had it, as
+  // a window manager would, so the focus moves that follow land for real.
+  if (previous != nullptr && previous->isVisible()) {
+    QApplication::setActiveWindow(previous);
+    previous->activateWindow();
+  }
+}

@@ -1,0 +1,417 @@
+// Builds a form from its stored description: creates each control by its
+// class name, sets its properties and binds its events to the form's
+// handlers. Anything it does not know is an error, never a default.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "vcl/formreader.h"
+#include "vcl/forms.h"
+
+namespace {
+
+class Builder;
+using TValue = TFormValue;
+using TKind = TFormValue::TKind;
+
+struct PropertyContext {
+  Builder& builder;
+  const TFormProperty& property;
+};
+
+template <class T>
+using Setter = std::function<void(T&, PropertyContext&)>;
+
+std::string Lower(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return result;
+}
+
+class Builder {
+ public:
+  Builder(TForm& form, std::string_view fileName) : form_(form), fileName_(fileName) {}
+
+  void Build(const TFormObject& root);
+
+  [[noreturn]] void Fail(TFormPos pos, const std::string& what) const {
+    throw EFormError(fileName_, pos, what);
+  }
+
+  const TValue& Expect(PropertyContext& ctx, TKind kind, const char* what) const {
+    if (ctx.property.Value.Kind != kind)
+      Fail(ctx.property.Value.Pos, "property '" + ctx.property.Name + "' needs " + what);
+    return ctx.property.Value;
+  }
+
+  int Int(PropertyContext& ctx) const {
+    const TValue& value = Expect(ctx, TKind::Integer, "an integer");
+    if (value.Integer < INT32_MIN || value.Integer > INT32_MAX)
+      Fail(value.Pos, "value of '" + ctx.property.Name + "' out of range");
+    return static_cast<int>(value.Integer);
+  }
+
+  std::string String(PropertyContext& ctx) const {
+    return Expect(ctx, TKind::String, "a string").Text;
+  }
+
+  bool Bool(PropertyContext& ctx) const {
+    const TValue& value = Expect(ctx, TKind::Identifier, "True or False");
+    const std::string word = Lower(value.Text);
+    if (word == "true") return true;
+    if (word == "false") return false;
+    Fail(value.Pos,
+         "unknown value '" + value.Text + "' for '" + ctx.property.Name + "' (True or False)");
+  }
+
+  template <class E>
+  E Enum(PropertyContext& ctx, std::initializer_list<std::pair<const char*, E>> names) const {
+    const TValue& value = Expect(ctx, TKind::Identifier, "a name");
+    for (const auto& [name, e] : names)
+      if (Lower(name) == Lower(value.Text)) return e;
+    Fail(value.Pos, "unknown value '" + value.Text + "' for '" + ctx.property.Name + "'");
+  }
+
+  // Only the value the layer implements is accepted for a few properties.
+  void Only(PropertyContext& ctx, std::string_view accepted) const {
+    const TValue& value = ctx.property.Value;
+    const std::string text =
+        value.Kind == TKind::Integer ? std::to_string(value.Integer) : value.Text;
+    if ((value.Kind != TKind::Identifier && value.Kind != TKind::Integer) ||
+        Lower(text) != Lower(accepted))
+      Fail(value.Pos, "unsupported value for '" + ctx.property.Name + "' (only " +
+                          std::string(accepted) + ")");
+  }
+
+  TColor Color(PropertyContext& ctx) const {
+    return Enum<TColor>(ctx, {{"clBlack", clBlack},
+                              {"clWhite", clWhite},
+                              {"clLime", clLime},
+                              {"clYellow", clYellow},
+                              {"clAqua", clAqua},
+                              {"clNavy", clNavy},
+                              {"clPurple", clPurple},
+                              {"clWindow", clWindow},
+                              {"clWindowText", clWindowText},
+                              {"clBtnFace", clBtnFace}});
+  }
+
+  TAlignment Alignment(PropertyContext& ctx) const {
+    return Enum<TAlignment>(ctx, {{"taLeftJustify", taLeftJustify},
+                                  {"taRightJustify", taRightJustify},
+                                  {"taCenter", taCenter}});
+  }
+
+  TFontStyles FontStyles(PropertyContext& ctx) const {
+    const TValue& value = Expect(ctx, TKind::Set, "a set of font styles");
+    TFontStyles styles = 0;
+    for (const std::string& name : value.Identifiers) {
+      const std::string word = Lower(name);
+      if (word == "fsbold")
+        styles |= fsBold;
+      else if (word == "fsitalic")
+        styles |= fsItalic;
+      else if (word == "fsunderline")
+        styles |= fsUnderline;
+      else if (word == "fsstrikeout")
+        styles |= fsStrikeOut;
+      else
+        Fail(value.Pos, "unknown font style '" + name + "'");
+    }
+    return styles;
+  }
+
+  TNotifyEvent Handler(PropertyContext& ctx) const {
+    const TValue& value = Expect(ctx, TKind::Identifier, "a handler name");
+    TNotifyEvent handler = form_.FindMethod(value.Text);
+    if (!handler)
+      Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.property.Name + "'");
+    return handler;
+  }
+
+  void DeferActiveControl(PropertyContext& ctx) {
+    activeControl_ = Expect(ctx, TKind::Identifier, "a control name");
+  }
+
+  [[nodiscard]] TForm& Form() const { return form_; }
+
+ private:
+  template <class T>
+  void Apply(T& control, const std::map<std::string, Setter<T>, std::less<>>& setters,
+             const TFormObject& object, std::string_view className);
+  TControl* CreateControl(const TFormObject& object);
+
+  TForm& form_;
+  std::string fileName_;
+  std::optional<TValue> activeControl_;
+};
+
+// ---- property tables ---------------------------------------------------------
+
+struct Bounds {
+  std::optional<int> left, top, width, height;
+};
+
+template <class T>
+void AddControlProperties(std::map<std::string, Setter<T>, std::less<>>& table) {
+  table["Tag"] = [](T& c, PropertyContext& ctx) { c.Tag = ctx.builder.Int(ctx); };
+  table["Color"] = [](T& c, PropertyContext& ctx) { c.SetColor(ctx.builder.Color(ctx)); };
+  table["ParentFont"] = [](T& c, PropertyContext& ctx) { c.SetParentFont(ctx.builder.Bool(ctx)); };
+  table["Font.Name"] = [](T& c, PropertyContext& ctx) {
+    c.Font().SetName(ctx.builder.String(ctx));
+  };
+  table["Font.Height"] = [](T& c, PropertyContext& ctx) {
+    c.Font().SetHeight(ctx.builder.Int(ctx));
+  };
+  table["Font.Color"] = [](T& c, PropertyContext& ctx) {
+    c.Font().SetColor(ctx.builder.Color(ctx));
+  };
+  table["Font.Style"] = [](T& c, PropertyContext& ctx) {
+    c.Font().SetStyle(ctx.builder.FontStyles(ctx));
+  };
+  table["Font.Charset"] = [](T&, PropertyContext& ctx) {
+    ctx.builder.Only(ctx, "DEFAULT_CHARSET");
+  };
+}
+
+template <class T>
+void AddWinControlProperties(std::map<std::string, Setter<T>, std::less<>>& table) {
+  AddControlProperties(table);
+  table["TabOrder"] = [](T& c, PropertyContext& ctx) { c.SetTabOrder(ctx.builder.Int(ctx)); };
+  table["TabStop"] = [](T& c, PropertyContext& ctx) { c.SetTabStop(ctx.builder.Bool(ctx)); };
+  table["OnExit"] = [](T& c, PropertyContext& ctx) { c.OnExit = ctx.builder.Handler(ctx); };
+}
+
+template <class T>
+using Table = std::map<std::string, Setter<T>, std::less<>>;
+
+const Table<TEdit>& EditProperties() {
+  static const Table<TEdit> table = [] {
+    Table<TEdit> t;
+    AddWinControlProperties(t);
+    t["Text"] = [](TEdit& c, PropertyContext& ctx) { c.SetText(ctx.builder.String(ctx)); };
+    t["AutoSelect"] = [](TEdit& c, PropertyContext& ctx) {
+      c.SetAutoSelect(ctx.builder.Bool(ctx));
+    };
+    return t;
+  }();
+  return table;
+}
+
+const Table<TLabel>& LabelProperties() {
+  static const Table<TLabel> table = [] {
+    Table<TLabel> t;
+    AddControlProperties(t);
+    t["Caption"] = [](TLabel& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
+    t["Alignment"] = [](TLabel& c, PropertyContext& ctx) {
+      c.SetAlignment(ctx.builder.Alignment(ctx));
+    };
+    t["AutoSize"] = [](TLabel& c, PropertyContext& ctx) { c.SetAutoSize(ctx.builder.Bool(ctx)); };
+    t["Transparent"] = [](TLabel& c, PropertyContext& ctx) {
+      c.SetTransparent(ctx.builder.Bool(ctx));
+    };
+    return t;
+  }();
+  return table;
+}
+
+const Table<TPanel>& PanelProperties() {
+  static const Table<TPanel> table = [] {
+    Table<TPanel> t;
+    AddWinControlProperties(t);
+    t["Caption"] = [](TPanel& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
+    t["BevelWidth"] = [](TPanel& c, PropertyContext& ctx) {
+      c.SetBevelWidth(ctx.builder.Int(ctx));
+    };
+    return t;
+  }();
+  return table;
+}
+
+const Table<THeaderControl>& HeaderProperties() {
+  static const Table<THeaderControl> table = [] {
+    Table<THeaderControl> t;
+    AddWinControlProperties(t);
+    t["Align"] = [](THeaderControl&, PropertyContext& ctx) { ctx.builder.Only(ctx, "alNone"); };
+    t["DragReorder"] = [](THeaderControl& c, PropertyContext& ctx) {
+      c.SetDragReorder(ctx.builder.Bool(ctx));
+    };
+    t["Sections"] = [](THeaderControl& c, PropertyContext& ctx) {
+      const TValue& value = ctx.builder.Expect(ctx, TKind::Collection, "a list of items");
+      std::vector<THeaderSection> sections;
+      for (const std::vector<TFormProperty>& item : value.CollectionItems) {
+        THeaderSection section;
+        for (const TFormProperty& property : item) {
+          PropertyContext inner{ctx.builder, property};
+          if (property.Name == "Width")
+            section.Width = ctx.builder.Int(inner);
+          else if (property.Name == "Text")
+            section.Text = ctx.builder.String(inner);
+          else if (property.Name == "Alignment")
+            section.Alignment = ctx.builder.Alignment(inner);
+          else if (property.Name == "ImageIndex")
+            section.ImageIndex = ctx.builder.Int(inner);
+          else
+            ctx.builder.Fail(property.Pos,
+                             "unknown property '" + property.Name + "' of a header section");
+        }
+        sections.push_back(section);
+      }
+      c.SetSections(sections);
+    };
+    return t;
+  }();
+  return table;
+}
+
+const Table<TComboBox>& ComboProperties() {
+  static const Table<TComboBox> table = [] {
+    Table<TComboBox> t;
+    AddWinControlProperties(t);
+    t["ItemHeight"] = [](TComboBox& c, PropertyContext& ctx) {
+      c.SetItemHeight(ctx.builder.Int(ctx));
+    };
+    t["Items.Strings"] = [](TComboBox& c, PropertyContext& ctx) {
+      const TValue& value = ctx.builder.Expect(ctx, TKind::List, "a list of strings");
+      std::vector<std::string> items;
+      for (const TValue& item : value.Items) {
+        if (item.Kind != TKind::String) ctx.builder.Fail(item.Pos, "list item must be a string");
+        items.push_back(item.Text);
+      }
+      c.SetItems(items);
+    };
+    t["OnChange"] = [](TComboBox& c, PropertyContext& ctx) {
+      c.OnChange = ctx.builder.Handler(ctx);
+    };
+    return t;
+  }();
+  return table;
+}
+
+const Table<TForm>& FormProperties() {
+  static const Table<TForm> table = [] {
+    Table<TForm> t;
+    AddControlProperties(t);
+    t["Caption"] = [](TForm& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
+    t["ClientWidth"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetClientSize(ctx.builder.Int(ctx), c.ClientHeight());
+    };
+    t["ClientHeight"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetClientSize(c.ClientWidth(), ctx.builder.Int(ctx));
+    };
+    t["BorderStyle"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetBorderStyle(ctx.builder.Enum<TFormBorderStyle>(ctx, {{"bsNone", bsNone},
+                                                                {"bsSingle", bsSingle},
+                                                                {"bsSizeable", bsSizeable},
+                                                                {"bsDialog", bsDialog}}));
+    };
+    t["Position"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetPosition(ctx.builder.Enum<TPosition>(
+          ctx, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}));
+    };
+    t["Scaled"] = [](TForm& c, PropertyContext& ctx) { c.SetScaled(ctx.builder.Bool(ctx)); };
+    t["AutoScroll"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetAutoScroll(ctx.builder.Bool(ctx));
+    };
+    t["PixelsPerInch"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Only(ctx, "96"); };
+    t["TextHeight"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Int(ctx); };
+    t["OldCreateOrder"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Only(ctx, "False"); };
+    t["ActiveControl"] = [](TForm&, PropertyContext& ctx) { ctx.builder.DeferActiveControl(ctx); };
+    t["OnCreate"] = [](TForm& c, PropertyContext& ctx) { c.OnCreate = ctx.builder.Handler(ctx); };
+    return t;
+  }();
+  return table;
+}
+
+// ---- building ----------------------------------------------------------------
+
+template <class T>
+void Builder::Apply(T& control, const Table<T>& setters, const TFormObject& object,
+                    std::string_view className) {
+  Bounds bounds;
+  std::set<std::string, std::less<>> seen;
+  for (const TFormProperty& property : object.Properties) {
+    if (!seen.insert(Lower(property.Name)).second)
+      Fail(property.Pos, "property '" + property.Name + "' given twice");
+    PropertyContext ctx{*this, property};
+    if (property.Name == "Left")
+      bounds.left = Int(ctx);
+    else if (property.Name == "Top")
+      bounds.top = Int(ctx);
+    else if (property.Name == "Width")
+      bounds.width = Int(ctx);
+    else if (property.Name == "Height")
+      bounds.height = Int(ctx);
+    else if (auto found = setters.find(property.Name); found != setters.end())
+      found->second(control, ctx);
+    else
+      Fail(property.Pos, "unknown property '" + property.Name + "' of " + std::string(className));
+  }
+  if constexpr (!std::is_same_v<T, TForm>) {
+    control.SetBounds(bounds.left.value_or(0), bounds.top.value_or(0), bounds.width.value_or(0),
+                      bounds.height.value_or(0));
+  }
+}
+
+TControl* Builder::CreateControl(const TFormObject& object) {
+  const std::string& cls = object.ClassName;
+  auto make = [&](auto* control, const auto& table) -> TControl* {
+    control->SetName(object.Name);
+    control->SetParent(&form_);
+    Apply(*control, table, object, cls);
+    return control;
+  };
+  if (cls == "TEdit") return make(new TEdit(&form_), EditProperties());
+  if (cls == "TLabel") return make(new TLabel(&form_), LabelProperties());
+  if (cls == "TPanel") return make(new TPanel(&form_), PanelProperties());
+  if (cls == "THeaderControl") return make(new THeaderControl(&form_), HeaderProperties());
+  if (cls == "TComboBox") return make(new TComboBox(&form_), ComboProperties());
+  Fail(object.Pos, "unknown class '" + cls + "' of '" + object.Name + "'");
+}
+
+void Builder::Build(const TFormObject& root) {
+  if (root.ClassName != form_.ClassName())
+    Fail(root.Pos, "the description is of class '" + root.ClassName + "', the form is '" +
+                       std::string(form_.ClassName()) + "'");
+  form_.SetName(root.Name);
+  Apply(form_, FormProperties(), root, root.ClassName);
+
+  std::map<std::string, TFormPos> names{{Lower(root.Name), root.Pos}};
+  for (const TFormObject& child : root.Children) {
+    if (auto [at, fresh] = names.emplace(Lower(child.Name), child.Pos); !fresh)
+      Fail(child.Pos, "duplicate name '" + child.Name + "' (first at line " +
+                          std::to_string(at->second.Line) + ")");
+    if (!child.Children.empty())
+      Fail(child.Children.front().Pos, "controls inside '" + child.Name + "' are not supported");
+    TControl* control = CreateControl(child);
+    try {
+      if (!form_.BindField(child.Name, control))
+        Fail(child.Pos, "the form has no field for '" + child.Name + "'");
+    } catch (const EFormError&) {
+      throw;
+    } catch (const std::exception& error) {
+      Fail(child.Pos, error.what());
+    }
+  }
+  if (activeControl_) {
+    auto* control = dynamic_cast<TWinControl*>(form_.FindComponent(activeControl_->Text));
+    if (control == nullptr)
+      Fail(activeControl_->Pos, "unknown control '" + activeControl_->Text + "'");
+    form_.SetActiveControl(control);
+  }
+}
+
+}  // namespace
+
+void TForm::Load() {
+  const TFormObject root = ParseFormDescription(FormDescription(), FormDescriptionName());
+  Builder(*this, FormDescriptionName()).Build(root);
+  if (const std::string missing = MissingField(); !missing.empty())
+    throw EFormError(FormDescriptionName(), root.Pos,
+                     "the description has no control '" + missing + "'");
+  Application->Invoke(OnCreate, this);
+}

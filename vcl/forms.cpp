@@ -1,0 +1,336 @@
+// Forms, the focus protocol and the application object.
+#include "vcl/forms.h"
+
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "rtl/sysutils.h"
+#include "vcl/dialogs.h"
+#include "vcl/qt/application.h"
+#include "vcl/qt/widgets.h"
+
+// ---- TSizeConstraints -------------------------------------------------------
+
+void TSizeConstraints::SetMinWidth(int value) {
+  FMinWidth = value;
+  Changed();
+}
+void TSizeConstraints::SetMinHeight(int value) {
+  FMinHeight = value;
+  Changed();
+}
+void TSizeConstraints::SetMaxWidth(int value) {
+  FMaxWidth = value;
+  Changed();
+}
+void TSizeConstraints::SetMaxHeight(int value) {
+  FMaxHeight = value;
+  Changed();
+}
+void TSizeConstraints::Changed() { FForm->ApplyConstraints(); }
+
+// ---- TForm ------------------------------------------------------------------
+
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner, new FormWidget(this), clBtnFace, false), FConstraints(this) {
+  Handle()->setAttribute(Qt::WA_DeleteOnClose, false);
+  Handle()->setFocusPolicy(Qt::NoFocus);
+}
+
+TForm::~TForm() { DestroyComponents(); }  // the controls' widgets go before the window
+
+std::string TForm::Caption() const { return FromQt(Handle()->windowTitle()); }
+void TForm::SetCaption(const std::string& caption) { Handle()->setWindowTitle(ToQt(caption)); }
+
+int TForm::Width() const { return Handle()->frameGeometry().width(); }
+int TForm::Height() const { return Handle()->frameGeometry().height(); }
+int TForm::ClientWidth() const { return Handle()->width(); }
+int TForm::ClientHeight() const { return Handle()->height(); }
+void TForm::SetClientSize(int width, int height) { Handle()->resize(width, height); }
+
+void TForm::ApplyConstraints() {
+  // The limits are of the outer size; the toolkit's are of the client area.
+  QWidget* window = Handle();
+  const int frameWidth = window->frameGeometry().width() - window->width();
+  const int frameHeight = window->frameGeometry().height() - window->height();
+  window->setMinimumSize(std::max(0, FConstraints.MinWidth() - frameWidth),
+                         std::max(0, FConstraints.MinHeight() - frameHeight));
+  window->setMaximumSize(
+      FConstraints.MaxWidth() > 0 ? FConstraints.MaxWidth() - frameWidth : QWIDGETSIZE_MAX,
+      FConstraints.MaxHeight() > 0 ? FConstraints.MaxHeight() - frameHeight : QWIDGETSIZE_MAX);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  Qt::WindowFlags flags = Qt::Window;
+  if (style == bsDialog || style == bsSingle) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (style == bsSingle) flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  } else if (style == bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  }
+  Handle()->setWindowFlags(flags);
+  FFixedFrame = style == bsDialog || style == bsSingle;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (!FShown) {
+    FActiveControl = control;
+    return;
+  }
+  if (control != nullptr) MoveFocus(control, TFocusCause::Code);
+}
+
+void TForm::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
+
+void TForm::FontChanged() {
+  QFont font(ToQt(Font().Name()));
+  font.setPixelSize(std::max(1, std::abs(Font().Height())));
+  font.setBold((Font().Style() & fsBold) != 0);
+  Handle()->setFont(font);
+}
+
+void TForm::Show() {
+  QWidget* window = Handle();
+  if (!FShown) {
+    FShown = true;
+    if (FFixedFrame) window->setFixedSize(window->size());
+    if (FPosition == poScreenCenter) {
+      if (const QScreen* screen = window->screen(); screen != nullptr)
+        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                         screen->availableGeometry())
+                         .topLeft());
+    }
+    if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
+  }
+  window->show();
+  window->activateWindow();
+}
+
+void TForm::Close() { Handle()->close(); }
+
+static Qt::FocusReason ReasonFor(TFocusCause cause) {
+  switch (cause) {
+    case TFocusCause::Tab:
+      return Qt::TabFocusReason;
+    case TFocusCause::Backtab:
+      return Qt::BacktabFocusReason;
+    case TFocusCause::Click:
+      return Qt::MouseFocusReason;
+    case TFocusCause::Code:
+      break;
+  }
+  return Qt::OtherFocusReason;
+}
+
+void TForm::FocusControl(TWinControl* control, TFocusCause cause) {
+  FActiveControl = control;
+  if (!control->Handle()->hasFocus()) control->Handle()->setFocus(ReasonFor(cause));
+}
+
+bool TForm::MoveFocus(TWinControl* target, TFocusCause cause) {
+  if (FExitRunning) {  // a handler chose where the focus goes
+    FRequestedFocus = target;
+    return false;
+  }
+  TWinControl* leaving = FActiveControl;
+  if (target == nullptr) return false;
+  if (target == leaving) {
+    FocusControl(target, cause);
+    return true;
+  }
+  std::exception_ptr error;
+  if (leaving != nullptr && leaving->OnExit) {
+    FExitRunning = true;
+    FRequestedFocus = target;
+    try {
+      leaving->OnExit(leaving);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    FExitRunning = false;
+    target = error ? leaving : FRequestedFocus;
+  }
+  if (target == leaving) {  // cancelled: the box keeps the focus, its text selected
+    FocusControl(leaving, TFocusCause::Code);
+    if (auto* edit = dynamic_cast<TEdit*>(leaving); edit != nullptr && edit->AutoSelect())
+      edit->SelectAll();
+  } else {
+    FocusControl(target, cause);
+  }
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      Application->HandleException();
+    }
+  }
+  return target != leaving;
+}
+
+TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const {
+  std::vector<TWinControl*> stops;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(Components(i));
+    if (control != nullptr && control->Parent() == this && control->TabStop() &&
+        control->CanFocus())
+      stops.push_back(control);
+  }
+  if (stops.empty()) return nullptr;
+  std::stable_sort(stops.begin(), stops.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  auto found = std::find(stops.begin(), stops.end(), current);
+  if (found == stops.end()) return forward ? stops.front() : stops.back();
+  const auto index = static_cast<std::size_t>(found - stops.begin());
+  const std::size_t count = stops.size();
+  return stops[forward ? (index + 1) % count : (index + count - 1) % count];
+}
+
+void TForm::FocusArrived(TWinControl* control) {
+  if (!FExitRunning) FActiveControl = control;
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+  if (TWinControl* target = form_->FindNextControl(form_->ActiveControl(), next))
+    form_->MoveFocus(target, next ? TFocusCause::Tab : TFocusCause::Backtab);
+  return true;
+}
+
+void FormWidget::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+
+// ---- clicks -----------------------------------------------------------------
+
+// The control a press would focus, as the toolkit picks it: the innermost
+// enabled widget under the press that takes focus by click.
+static TWinControl* ClickFocusTarget(QWidget* widget, QPoint position) {
+  for (QWidget* candidate = widget; candidate != nullptr; candidate = candidate->parentWidget()) {
+    QWidget* focusTaker = candidate;
+    while (focusTaker->focusProxy() != nullptr) focusTaker = focusTaker->focusProxy();
+    if (candidate->isEnabled() && candidate->rect().contains(position) &&
+        (candidate->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+        (focusTaker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+      return ControlOf(candidate);
+    if (candidate->isWindow()) break;
+    position += candidate->pos();
+  }
+  return nullptr;
+}
+
+bool VclApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+        receiver->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(receiver);
+      auto* press = static_cast<QMouseEvent*>(event);
+      if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
+        TForm* form = target->ParentForm();
+        if (form != nullptr && form->ActiveControl() != target &&
+            !form->MoveFocus(target, TFocusCause::Click))
+          return true;  // the move was cancelled: the press goes nowhere
+      }
+    }
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    Application->HandleException();
+    return true;
+  }
+}
+
+// ---- TApplication -----------------------------------------------------------
+
+static TApplication TheApplication;
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::~TApplication() { Terminate(); }
+
+std::string TitleFromExeName(std::string_view exePath) {
+  QString name = QFileInfo(ToQt(std::string(exePath))).fileName();
+  name = name.left(name.indexOf('.'));  // no "." keeps the whole name
+  if (name.size() > 1) {
+    const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    name = name.left(first) + name.mid(first).toLower();
+  }
+  return FromQt(name);
+}
+
+static std::string ExecutablePath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("gridwise") : path.string();
+}
+
+void TApplication::Initialize() {
+  if (QApplication::instance() != nullptr) return;
+  static std::string exe = ExecutablePath();
+  static int argc = 1;
+  static std::array<char*, 2> argv{exe.data(), nullptr};
+  new VclApplication(argc, argv.data());
+  // The layout was made for a narrow sans serif; the condensed face of the
+  // installed sans serif has its text height and nearly its widths.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                            QStringLiteral("DejaVu Sans Condensed"));
+  if (FTitle.empty()) FTitle = TitleFromExeName(exe);
+}
+
+void TApplication::FinishCreateForm(TForm* form) {
+  if (FMainForm == nullptr) FMainForm = form;
+  try {
+    form->Load();
+  } catch (const std::exception& error) {
+    // A form that cannot be built is a broken program, not a pupil's error.
+    std::cerr << FTitle << ": " << error.what() << '\n';
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+void TApplication::Run() {
+  if (FMainForm == nullptr) return;
+  FMainForm->Show();
+  QApplication::exec();
+  Terminate();
+}
+
+void TApplication::Terminate() {
+  DestroyComponents();
+  FMainForm = nullptr;
+  delete QApplication::instance();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  std::string text = error.what();
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  MessageDlg(text, TMsgDlgType::mtError, FTitle);
+}
+
+void TApplication::HandleException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(Exception("Unknown error"));
+  }
+}
+
+void TApplication::Invoke(const TNotifyEvent& handler, TObject* sender) {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (...) {
+    HandleException();
+  }
+}

@@ -1,0 +1,90 @@
+// The toolkit widgets behind the controls. Each knows its control and hands
+// what happens to it to the control or its form.
+#pragma once
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include "vcl/controls.h"
+#include "vcl/forms.h"
+
+inline QString ToQt(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string FromQt(const QString& text) { return text.toStdString(); }
+
+// What every widget of a focusable control carries: the way back.
+class ControlLink {
+ public:
+  explicit ControlLink(TWinControl* control) : control_(control) {}
+  ControlLink(const ControlLink&) = delete;
+  ControlLink& operator=(const ControlLink&) = delete;
+  virtual ~ControlLink() = default;
+  [[nodiscard]] TWinControl* control() const { return control_; }
+
+ private:
+  TWinControl* control_;
+};
+
+// The focusable control a widget belongs to, following focus proxies.
+TWinControl* ControlOf(QWidget* widget);
+
+class EditWidget : public QLineEdit, public ControlLink {
+ public:
+  explicit EditWidget(TEdit* edit) : ControlLink(edit), edit_(edit) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  TEdit* edit_;
+};
+
+class ComboWidget : public QComboBox, public ControlLink {
+ public:
+  explicit ComboWidget(TComboBox* combo);
+  // One typed character, by the box's autocompletion rules.
+  void typeCharacter(const QString& character);
+  void backspace();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void clearSelectionKeepingText();
+  TComboBox* combo_;
+  bool editing_ = false;  // our own edits raise their change themselves
+};
+
+class HeaderWidget : public QHeaderView {
+ public:
+  HeaderWidget();
+};
+
+class PanelWidget : public QLabel, public ControlLink {
+ public:
+  explicit PanelWidget(TPanel* panel) : ControlLink(panel) {}
+};
+
+class FormWidget : public QWidget, public ControlLink {
+ public:
+  explicit FormWidget(TForm* form) : ControlLink(form), form_(form) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  TForm* form_;
+};
+
+// Applies a colour to a palette role; system colours come from the
+// application's palette, so the desktop's theme carries over.
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
+QColor ResolveColor(TColor color);
