@@ -5,7 +5,6 @@ file(READ "${INPUT}" content HEX)
 string(LENGTH "${content}" hex_length)
 math(EXPR size "${hex_length} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${content}")
-string(REGEX REPLACE "(('\\\\x[0-9a-f][0-9a-f]',){16})" "\\1\n" bytes "${bytes}")
 file(WRITE "${OUTPUT}" "// Generated from ${INPUT}; do not edit.\n#include <string_view>\n"
   "static const char data[] = {\n${bytes}'\\0'};\n"
   "extern const std::string_view ${SYMBOL};\n"

@@ -35,6 +35,8 @@ class MessageBox : public QDialog {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
     setObjectName(QStringLiteral("MessageBox"));
+    setProperty("icon", type == TMsgDlgType::mtError ? QStringLiteral("stop")
+                                                     : QStringLiteral("information"));
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
