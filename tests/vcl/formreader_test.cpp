@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,9 @@ struct TBrokenCase {
   std::string Text;
   std::string Message;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TBrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 std::string Repeated(const std::string& part, int count) {
   std::string text;
