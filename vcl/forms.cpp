@@ -251,8 +251,9 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
 
 // ---- TApplication -----------------------------------------------------------
 
-static TApplication TheApplication;
-TApplication* Application = &TheApplication;
+// Never destroyed by static destruction: by then the toolkit's own statics
+// are gone. Run() (or a test's main) tears it down while they still exist.
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() { Terminate(); }

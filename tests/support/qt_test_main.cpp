@@ -11,5 +11,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   Application->Initialize();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  Application->Terminate();
+  return result;
 }
