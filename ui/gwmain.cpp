@@ -81,8 +81,10 @@ TNotifyEvent TfrmGridwise::FindMethod(std::string_view name) {
       {"edt00Exit", &TfrmGridwise::edt00Exit},
       {"cbxModeChange", &TfrmGridwise::cbxModeChange},
   }};
-  for (const auto& [handlerName, handler] : handlers)
-    if (handlerName == name) return [this, handler](TObject* Sender) { (this->*handler)(Sender); };
+  for (const auto& entry : handlers) {
+    const Handler handler = entry.second;
+    if (entry.first == name) return [this, handler](TObject* Sender) { (this->*handler)(Sender); };
+  }
   return {};
 }
 
@@ -105,7 +107,7 @@ bool TfrmGridwise::BindField(const std::string& name, TComponent* component) {
 
 std::string TfrmGridwise::MissingField() const {
 #define GWMAIN_CHECK_FIELD(Class, Name) \
-  if (Name == nullptr) return #Name;
+  if ((Name) == nullptr) return #Name;
   GWMAIN_CONTROLS(GWMAIN_CHECK_FIELD)
 #undef GWMAIN_CHECK_FIELD
   return {};

@@ -263,6 +263,7 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
 std::vector<std::string> TComboBox::Items() const {
   const auto* combo = static_cast<QComboBox*>(Handle());
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(combo->count()));
   for (int i = 0; i < combo->count(); ++i) items.push_back(FromQt(combo->itemText(i)));
   return items;
 }
