@@ -279,8 +279,9 @@ void TApplication::Initialize() {
   static std::string exe = ExecutablePath();
   static int argc = 1;
   static std::array<char*, 2> argv{exe.data(), nullptr};
-  // Held by the toolkit as its instance; Terminate() deletes it.
-  new VclApplication(argc, argv.data());  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+  // The toolkit knows it as its instance; Terminate() deletes it.
+  static VclApplication* toolkit = nullptr;
+  toolkit = new VclApplication(argc, argv.data());
   // The layout was made for a narrow sans serif; the condensed face of the
   // installed sans serif has its text height and nearly its widths.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
