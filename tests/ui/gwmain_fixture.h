@@ -5,13 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "modal_boxes.h"
 #include "ui/gwmain.h"
+
+// A place on the form as a pupil names it: a box by column and row, or the
+// mode box.
+struct Place {
+  int column = -1;
+  int row = -1;
+  friend bool operator==(const Place&, const Place&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Place& place) {
+    if (place.column < 0) return out << "the mode box";
+    return out << "column " << place.column << ", row " << place.row;
+  }
+};
+inline constexpr Place kModeBox{};
+inline constexpr Place kNowhere{-2, -2};
+
+// The geometry the layout gives the grid: where column c, row r lies.
+inline constexpr int kGridLeft = 28;
+inline constexpr int kGridTop = 16;
+inline constexpr int kColumnStep = 40;
+inline constexpr int kRowStep = 20;
 
 class MainFormTest : public testing::Test {
  protected:
@@ -29,13 +51,30 @@ class MainFormTest : public testing::Test {
   TEdit* box(int column, int row) {
     for (int i = 0; i < form_->ComponentCount(); ++i) {
       auto* edit = dynamic_cast<TEdit*>(form_->Components(i));
-      if (edit != nullptr && edit->Left() == 28 + 40 * column && edit->Top() == 16 + 20 * row)
+      if (edit != nullptr && edit->Left() == kGridLeft + kColumnStep * column &&
+          edit->Top() == kGridTop + kRowStep * row)
         return edit;
     }
     ADD_FAILURE() << "no box at column " << column << ", row " << row;
     return nullptr;
   }
+  TWinControl* at(Place place) {
+    return place == kModeBox ? static_cast<TWinControl*>(form_->cbxMode)
+                             : box(place.column, place.row);
+  }
+  // Where a control sits, by the same geometry; kNowhere for anything else.
+  Place placeOf(const TWinControl* control) {
+    if (control == nullptr) return kNowhere;
+    if (control == form_->cbxMode) return kModeBox;
+    if (dynamic_cast<const TEdit*>(control) == nullptr) return kNowhere;
+    return {(control->Left() - kGridLeft) / kColumnStep, (control->Top() - kGridTop) / kRowStep};
+  }
   static QLineEdit* lineEdit(TEdit* edit) { return static_cast<QLineEdit*>(edit->Handle()); }
+  // The line edit the pupil types into: the box's own or the mode box's.
+  QLineEdit* lineEditOf(TWinControl* control) {
+    if (control == form_->cbxMode) return static_cast<QComboBox*>(control->Handle())->lineEdit();
+    return static_cast<QLineEdit*>(control->Handle());
+  }
 
   // The control that really holds the keyboard focus.
   TWinControl* focused() { return ControlAt(QApplication::focusWidget()); }
@@ -53,8 +92,15 @@ class MainFormTest : public testing::Test {
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, mods);
   }
+  // A click lands on the innermost widget under the pointer, as a real one
+  // does (the mode box's line edit, not the box around it).
   void click(TWinControl* control, QPoint at = QPoint(5, 5)) {
-    QTest::mouseClick(control->Handle(), Qt::LeftButton, Qt::NoModifier, at);
+    QWidget* target = control->Handle();
+    if (QWidget* child = target->childAt(at); child != nullptr) {
+      at = child->mapFrom(target, at);
+      target = child;
+    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
   }
 
  private:
