@@ -255,6 +255,10 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
 // are gone. Run() (or a test's main) tears it down while they still exist.
 TApplication* Application = new TApplication;
 
+namespace {
+VclApplication* TheToolkit = nullptr;  // made by Initialize, deleted by Terminate
+}  // namespace
+
 TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() { Terminate(); }
 
@@ -275,13 +279,11 @@ static std::string ExecutablePath() {
 }
 
 void TApplication::Initialize() {
-  if (QApplication::instance() != nullptr) return;
+  if (TheToolkit != nullptr) return;
   static std::string exe = ExecutablePath();
   static int argc = 1;
   static std::array<char*, 2> argv{exe.data(), nullptr};
-  // The toolkit knows it as its instance; Terminate() deletes it.
-  static VclApplication* toolkit = nullptr;
-  toolkit = new VclApplication(argc, argv.data());
+  TheToolkit = new VclApplication(argc, argv.data());
   // The layout was made for a narrow sans serif; the condensed face of the
   // installed sans serif has its text height and nearly its widths.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
@@ -310,7 +312,8 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   DestroyComponents();
   FMainForm = nullptr;
-  delete QApplication::instance();
+  delete TheToolkit;
+  TheToolkit = nullptr;
 }
 
 void TApplication::ShowException(const std::exception& error) {
