@@ -1,0 +1,475 @@
+#!/usr/bin/python3
+"""The built program in a real X window: its own Xvfb, no window manager, real X input
+through xdotool (XTest), and checks on what a person sees: window titles, geometry and colours
+on screenshots of the root window.
+
+Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers)
+Screenshots are kept in ./screenshots-SCENARIO of the working directory.
+"""
+
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SCREEN_W, SCREEN_H = 1024, 768
+CLIENT_W, CLIENT_H = 428, 245
+STORED_CAPTION = " Wizzo's Numberthon - In MULTIPLICATION Mode"
+LIME, WHITE = (0, 255, 0), (255, 255, 255)
+WAIT = 10.0  # seconds any one thing may take to appear
+
+
+def application_title(program):
+    """The title the program never sets keeps the default: the executable's file name cut at its
+    first ".", every character after the first in lower case ("gridwise" stays "gridwise")."""
+    name = os.path.basename(program).split(".", 1)[0]
+    return name[:1] + name[1:].lower()
+
+
+class Failure(Exception):
+    pass
+
+
+def die_with_parent():
+    # Runs in each child before exec: if this script is killed (a CTest timeout sends SIGKILL,
+    # which no handler sees), the kernel takes Xvfb and the program down with it.
+    libc = ctypes.CDLL("libc.so.6", use_errno=True)
+    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+class Session:
+    """One Xvfb with the program running in it, and the means to look at and drive it."""
+
+    def __init__(self, program, shot_dir):
+        self.program = program
+        self.shot_dir = shot_dir
+        self.shots = 0
+        self.log = []
+        self.xvfb = None
+        self.app = None
+        self.runtime_dir = tempfile.mkdtemp(prefix="gridwise-e2e-")
+        self.app_out = open(os.path.join(self.runtime_dir, "program.log"), "w+")
+
+    # ---- processes ----------------------------------------------------------------------
+
+    def start_xvfb(self):
+        # -displayfd lets the server pick a free display number itself, so parallel runs
+        # never race for one; it writes the number once it accepts connections.
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            preexec_fn=die_with_parent)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + WAIT
+        os.set_blocking(read_fd, False)
+        while not number.endswith(b"\n"):
+            if self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not start: " + self.xvfb.stderr.read().decode(errors="replace"))
+            if time.monotonic() > deadline:
+                raise Failure(f"Xvfb gave no display number within {WAIT:.0f} s")
+            try:
+                chunk = os.read(read_fd, 16)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not chunk:
+                raise Failure("Xvfb closed its display pipe without a number")
+            number += chunk
+        os.close(read_fd)
+        self.display = ":" + number.decode().strip()
+        self.note(f"Xvfb on display {self.display}")
+
+    def env(self):
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
+            env.pop(name, None)
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir)
+        return env
+
+    def start_program(self):
+        os.chmod(self.runtime_dir, 0o700)
+        self.app = subprocess.Popen([self.program], env=self.env(), stdout=self.app_out,
+                                    stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        self.note(f"started {self.program} as pid {self.app.pid}")
+
+    def wait_for_exit(self):
+        try:
+            return self.app.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {WAIT:.0f} s of the close request")
+
+    def stop(self):
+        for proc in (self.app, self.xvfb):
+            if proc is not None and proc.poll() is None:
+                proc.kill()
+                proc.wait(timeout=WAIT)
+        self.app_out.close()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def program_output(self):
+        self.app_out.flush()
+        self.app_out.seek(0)
+        return self.app_out.read()
+
+    # ---- looking --------------------------------------------------------------------------
+
+    def run(self, *args):
+        try:
+            done = subprocess.run(args, env=self.env(), capture_output=True, text=True, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish within {WAIT:.0f} s")
+        return done
+
+    def xdotool(self, *args):
+        done = self.run("xdotool", *args)
+        if done.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def visible_windows(self):
+        """Every mapped window that has a name, as {id: name}."""
+        done = self.run("xdotool", "search", "--onlyvisible", "--name", "")
+        windows = {}
+        for line in done.stdout.split():
+            name = self.run("xdotool", "getwindowname", line)
+            if name.returncode == 0:
+                windows[int(line)] = name.stdout.rstrip("\n")
+        return windows
+
+    def focused_window(self):
+        done = self.run("xdotool", "getwindowfocus")
+        return int(done.stdout) if done.returncode == 0 and done.stdout.strip() else None
+
+    def describe(self):
+        """What is on the screen, for failure messages."""
+        windows = self.visible_windows()
+        focus = self.focused_window()
+        listed = ", ".join(f"{w} {n!r}" for w, n in windows.items()) or "none"
+        return f"visible windows: {listed}; keyboard focus: {focus} {windows.get(focus, '')!r}"
+
+    def wait_until(self, what, probe, timeout=WAIT):
+        deadline = time.monotonic() + timeout
+        while True:
+            result = probe()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out after {timeout:.0f} s waiting for {what}; {self.describe()}")
+            time.sleep(0.1)
+
+    def window_named(self, name):
+        """The one mapped window whose whole name is name (xdotool matches regexes, ignoring case)."""
+        found = [w for w, n in self.visible_windows().items() if n == name]
+        if len(found) > 1:
+            raise Failure(f"{len(found)} windows named {name!r}; {self.describe()}")
+        return found[0] if found else None
+
+    def wait_window(self, name):
+        return self.wait_until(f"a window named {name!r}", lambda: self.window_named(name))
+
+    def wait_gone(self, window):
+        self.wait_until(f"window {window} to go away",
+                        lambda: window not in self.visible_windows())
+
+    def wait_focus(self, window, what):
+        self.wait_until(f"keyboard focus on {what}", lambda: self.focused_window() == window)
+
+    def geometry(self, window):
+        """(x, y, width, height, map state) of a window's client area on the screen."""
+        out = self.run("xwininfo", "-id", str(window)).stdout
+        field = lambda label: re.search(rf"^\s*{label}:\s*(.+)$", out, re.M).group(1).strip()
+        return (int(field("Absolute upper-left X")), int(field("Absolute upper-left Y")),
+                int(field("Width")), int(field("Height")), field("Map State"))
+
+    def grab(self):
+        """The whole screen as it is now."""
+        done = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env(),
+                              capture_output=True, timeout=WAIT)
+        if done.returncode != 0:
+            raise Failure("import -window root failed: " + done.stderr.decode(errors="replace"))
+        return Screenshot(done.stdout)
+
+    def keep(self, shot, label):
+        """Saves a grab as a numbered PNG in the screenshot folder."""
+        self.shots += 1
+        path = os.path.join(self.shot_dir, f"{self.shots:02d}-{label}.png")
+        shot.save_png(path)
+        self.note(f"screenshot {path}")
+        return shot
+
+    def screenshot(self, label):
+        return self.keep(self.grab(), label)
+
+    def note(self, text):
+        self.log.append(text)
+        print(text, flush=True)
+
+    # ---- driving --------------------------------------------------------------------------
+
+    def click(self, window, x, y):
+        self.xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def close(self, window):
+        """Asks the window to close as a window manager's close button does: a WM_PROTOCOLS
+        client message carrying WM_DELETE_WINDOW. (xdotool windowclose destroys the window
+        behind the program's back and windowkill drops its connection; neither is a close.)"""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class XClientMessageEvent(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+        class XEvent(ctypes.Union):
+            _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+        display = x11.XOpenDisplay(self.display.encode())
+        if not display:
+            raise Failure(f"cannot open display {self.display} to send the close request")
+        try:
+            event = XEvent()
+            event.xclient.type = 33  # ClientMessage
+            event.xclient.window = window
+            event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+            event.xclient.format = 32
+            event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            event.xclient.data[1] = 0  # CurrentTime
+            if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+                raise Failure("XSendEvent refused the close request")
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
+
+
+class Screenshot:
+    def __init__(self, ppm):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        if not match:
+            raise Failure("import did not give a binary PPM")
+        self.width, self.height, maxval = (int(g) for g in match.groups())
+        if maxval != 255:  # a 16-bit PPM: keep the high byte of each sample
+            data = ppm[match.end():]
+            self.rgb = bytes(data[i] for i in range(0, len(data), 2))
+        else:
+            self.rgb = ppm[match.end():]
+        if len(self.rgb) < self.width * self.height * 3:
+            raise Failure("the screenshot is shorter than its size says")
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + self.rgb[y * self.width * 3:(y + 1) * self.width * 3]
+                        for y in range(self.height))
+        chunk = lambda kind, data: (len(data).to_bytes(4, "big") + kind + data
+                                    + zlib.crc32(kind + data).to_bytes(4, "big"))
+        header = self.width.to_bytes(4, "big") + self.height.to_bytes(4, "big") + b"\x08\x02\0\0\0"
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                    + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+# ---- the grid as a person sees it -----------------------------------------------------------
+
+def box_origin(column, row):
+    """Top-left client pixel of the answer box at column, row: 40 x 21 boxes from (28, 16)."""
+    return 28 + 40 * column, 16 + 20 * row
+
+
+def box_centre(column, row):
+    x, y = box_origin(column, row)
+    return x + 20, y + 10
+
+
+def box_colours(shot, origin, column, row):
+    """Colours at a few points inside the box, right of where its text sits and off its frame."""
+    x, y = box_origin(column, row)
+    x, y = x + origin[0], y + origin[1]
+    return {shot.pixel(x + dx, y + dy) for dx, dy in ((31, 10), (34, 6), (34, 15))}
+
+
+class Window:
+    def __init__(self, session, window):
+        self.s = session
+        self.id = window
+        x, y, _, _, _ = session.geometry(window)
+        self.origin = (x, y)
+
+    def expect_boxes(self, cells, colour, label):
+        """Waits (a box may still be repainting) until every box of cells shows colour on one
+        screenshot, and keeps that screenshot."""
+        seen = []
+
+        def probe():
+            shot = self.s.grab()
+            seen.append((shot, {cell: box_colours(shot, self.origin, *cell) for cell in cells}))
+            return all(found == {colour} for found in seen[-1][1].values())
+
+        try:
+            self.s.wait_until(f"boxes {cells} to show {colour}", probe, timeout=5)
+        except Failure as failure:
+            self.s.keep(seen[-1][0], label + "-FAILED")
+            wrong = {cell: sorted(found) for cell, found in seen[-1][1].items() if found != {colour}}
+            raise Failure(f"expected {colour} in the boxes at (column, row) {cells}; "
+                          f"saw {wrong}; {failure}")
+        self.s.keep(seen[-1][0], label)
+        self.s.note(f"boxes at (column, row) {cells} show {colour}")
+
+    def answer(self, column, row, text, box_title, click=True):
+        """Types text into the box (clicking into it first) and leaves it with Tab; returns the
+        message box that appears, after checking it holds the keyboard and is centred."""
+        if click:
+            self.s.click(self.id, *box_centre(column, row))
+        self.s.type(text)
+        self.s.key("Tab")
+        box = self.s.wait_window(box_title)
+        self.s.wait_focus(box, f"the {box_title!r} box")
+        x, y, w, h, _ = self.s.geometry(box)
+        if abs(x + w / 2 - SCREEN_W / 2) > 2 or abs(y + h / 2 - SCREEN_H / 2) > 2:
+            raise Failure(f"the {box_title!r} box at {w}x{h}+{x}+{y} is not centred on the screen")
+        self.s.note(f"{text!r} at column {column}, row {row}: a box titled {box_title!r}")
+        return box
+
+    def dismiss(self, box, label):
+        """Closes a message box with Return, as a pupil does; the keyboard comes back here."""
+        self.s.screenshot(label)
+        self.s.key("Return")
+        self.s.wait_gone(box)
+        self.s.wait_focus(self.id, "the main window after the box closed")
+
+
+# ---- scenarios --------------------------------------------------------------------------------
+
+def find_main_window(s):
+    window = s.wait_until("the main window", lambda: s.window_named(STORED_CAPTION))
+    s.note(f"main window {window}: {STORED_CAPTION!r}")
+    return window
+
+
+def close_and_expect_status_0(s, window):
+    s.close(window)
+    status = s.wait_for_exit()
+    s.note(f"closed by WM_DELETE_WINDOW; exit status {status}")
+    if status != 0:
+        raise Failure(f"the program ended with status {status} after its window was closed")
+
+
+def scenario_startup(s):
+    window = find_main_window(s)
+    x, y, w, h, state = s.geometry(window)
+    s.note(f"client area {w}x{h} at ({x}, {y}), {state}")
+    if state != "IsViewable":
+        raise Failure(f"the main window is not mapped: {state}")
+    if (w, h) != (CLIENT_W, CLIENT_H):
+        raise Failure(f"client size {w}x{h}, expected {CLIENT_W}x{CLIENT_H}")
+    if abs(x - (SCREEN_W - w) / 2) > 2 or abs(y - (SCREEN_H - h) / 2) > 2:
+        raise Failure(f"window at ({x}, {y}) is not centred on the {SCREEN_W}x{SCREEN_H} screen")
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    main.expect_boxes([(0, 0), (9, 0), (3, 4), (0, 9), (9, 9)], WHITE, "startup")
+    close_and_expect_status_0(s, window)
+
+
+def scenario_answers(s):
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    main.expect_boxes([(3, 4)], WHITE, "before-answers")
+
+    # The typical event: 3 x 4 = 12 in column 3, row 4, left by Tab; after OK the focus is in
+    # column 4, row 4, which a right answer typed there without a click shows.
+    box = main.answer(3, 4, str(3 * 4), "Information")
+    main.dismiss(box, "praise-box")
+    main.expect_boxes([(3, 4)], LIME, "right-answer")
+    main.expect_boxes([(4, 4)], WHITE, "next-box-untouched")
+    box = main.answer(4, 4, str(4 * 4), "Information", click=False)
+    main.dismiss(box, "praise-box-next")
+    main.expect_boxes([(4, 4)], LIME, "focus-moved-on")
+
+    # A wrong answer: "Please try again." and the focus stays with the text selected, so the
+    # right answer typed next replaces it in the same box.
+    box = main.answer(2, 2, "13", "Information")
+    main.dismiss(box, "try-again-box")
+    main.expect_boxes([(2, 2)], WHITE, "wrong-answer-stays-white")
+    box = main.answer(2, 2, str(2 * 2), "Information", click=False)
+    main.dismiss(box, "praise-after-retry")
+    main.expect_boxes([(2, 2)], LIME, "retry-in-same-box")
+    main.expect_boxes([(3, 2)], WHITE, "retry-neighbour-untouched")
+
+    # Not a number: the error report titled with the application title; the box keeps the
+    # focus with its text selected and its colour.
+    box = main.answer(5, 5, "abc", application_title(s.program))
+    main.dismiss(box, "conversion-error-box")
+    main.expect_boxes([(5, 5)], WHITE, "after-conversion-error")
+    box = main.answer(5, 5, str(5 * 5), "Information", click=False)
+    main.dismiss(box, "praise-after-error")
+    main.expect_boxes([(5, 5)], LIME, "after-error-right-answer")
+
+    close_and_expect_status_0(s, window)
+
+
+SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers}
+
+
+def main(argv):
+    if len(argv) != 3 or argv[2] not in SCENARIOS:
+        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
+        return 2
+    program, scenario = os.path.abspath(argv[1]), argv[2]
+    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
+            return 1
+    shot_dir = os.path.abspath(f"screenshots-{scenario}")
+    shutil.rmtree(shot_dir, ignore_errors=True)
+    os.makedirs(shot_dir)
+    # SIGTERM (ctest on Ctrl+C, a parent shutting down) still runs the clean-up below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    s = Session(program, shot_dir)
+    try:
+        s.start_xvfb()
+        s.start_program()
+        SCENARIOS[scenario](s)
+        print(f"PASS: {scenario}; screenshots in {shot_dir}")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        try:
+            s.screenshot("at-failure")
+        except Failure:
+            pass
+        if s.app is not None and s.app.poll() is not None:
+            print(f"the program had ended with status {s.app.returncode}", file=sys.stderr)
+        print("program output:\n" + s.program_output(), file=sys.stderr)
+        print(f"screenshots kept in {shot_dir}", file=sys.stderr)
+        return 1
+    finally:
+        s.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
