@@ -1,0 +1,403 @@
+// The focus protocol on a small form of three edits and a combo box: when an
+// exit event runs, what its handler can do to the move, and when none runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "modal_boxes.h"
+#include "rtl/sysutils.h"
+#include "test_form.h"
+#include "vcl/dialogs.h"
+
+namespace {
+
+// Three boxes in a row and a combo box below; the tab order is A, B, C, cbx.
+constexpr const char* kDescription = R"(object frmFocus: TfrmTest
+  ActiveControl = edtB
+  ClientWidth = 320
+  ClientHeight = 80
+  object edtA: TEdit
+    Left = 8
+    Top = 8
+    Width = 96
+    Height = 21
+    TabOrder = 0
+    Text = '1234567'
+    OnExit = boxExit
+  end
+  object edtB: TEdit
+    Left = 112
+    Top = 8
+    Width = 96
+    Height = 21
+    TabOrder = 1
+    Text = '2345678'
+    OnExit = boxExit
+  end
+  object edtC: TEdit
+    Left = 216
+    Top = 8
+    Width = 96
+    Height = 21
+    TabOrder = 2
+    Text = '3456789'
+    OnExit = boxExit
+  end
+  object cbx: TComboBox
+    Left = 8
+    Top = 40
+    Width = 140
+    Height = 21
+    TabOrder = 3
+    Items.Strings = (
+      'One'
+      'Two')
+  end
+end
+)";
+
+// Counts the focus-in events each watched widget receives.
+class FocusInCounter : public QObject {
+ public:
+  std::map<const QObject*, int> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ++counts[watched];
+    return false;
+  }
+};
+
+QLineEdit* LineEditOf(TWinControl* control) {
+  if (auto* combo = qobject_cast<QComboBox*>(control->Handle())) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(control->Handle());
+}
+
+// A point inside the edit's text where a click puts the caret before `position`.
+QPoint PointBeforeCharacter(QLineEdit* edit, int position) {
+  for (int x = 0; x < edit->width(); ++x)
+    if (const QPoint at(x, edit->height() / 2); edit->cursorPositionAt(at) == position) return at;
+  ADD_FAILURE() << "no point puts the caret at " << position;
+  return {};
+}
+
+enum class TCause { Tab, Backtab, Click, Code };
+// What the exit handler does.
+enum class TOutcome {
+  Proceed,       // nothing
+  Cancel,        // focuses the box being left
+  ModalProceed,  // shows a message box
+  ModalCancel,   // focuses the box being left, then shows a message box
+  Throw,         // raises an exception
+};
+
+class FocusTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    using F = TTestForm;
+    form_ = std::make_unique<TTestForm>(
+        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB"),
+                                             F::Field<TEdit>("edtC"), F::Field<TComboBox>("cbx")});
+    form_->Methods["boxExit"] = [this](TObject* sender) { BoxExit(sender); };
+    form_->Load();
+    form_->Get<TComboBox>("cbx")->SetItemIndex(1);
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
+    for (const char* name : {"edtA", "edtB", "edtC", "cbx"})
+      Control(name)->Handle()->installEventFilter(&focusIns_);
+  }
+  void TearDown() override { form_.reset(); }
+
+  TWinControl* Control(const std::string& name) const {
+    return dynamic_cast<TWinControl*>(form_->FindComponent(name));
+  }
+  TEdit* Edit(const std::string& name) const { return form_->Get<TEdit>(name); }
+
+  // What each exit event saw when it ran.
+  struct TExitSeen {
+    TObject* Sender;
+    QWidget* FocusWidget;
+    std::map<const QObject*, int> FocusIns;
+  };
+  std::vector<TExitSeen> exits_;
+  std::function<void(TEdit* sender)> onExit_;
+  FocusInCounter focusIns_;
+  std::unique_ptr<TTestForm> form_;
+
+ private:
+  void BoxExit(TObject* sender) {
+    exits_.push_back({sender, QApplication::focusWidget(), focusIns_.counts});
+    if (onExit_) onExit_(dynamic_cast<TEdit*>(sender));
+  }
+};
+
+// ---- one move, one handler outcome ---------------------------------------------
+
+struct TMoveCase {
+  const char* Name;
+  const char* From;
+  TCause Cause;
+  const char* To;  // where the move goes (for Tab and Backtab by the tab order)
+  TOutcome Outcome;
+};
+
+void PrintTo(const TMoveCase& c, std::ostream* out) { *out << c.Name; }
+
+class FocusMoveTest : public FocusTest, public testing::WithParamInterface<TMoveCase> {};
+
+TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
+  const TMoveCase& c = GetParam();
+  TEdit* from = Edit(c.From);
+  TWinControl* to = Control(c.To);
+  ASSERT_NE(from, nullptr);
+  ASSERT_NE(to, nullptr);
+  from->SetFocus();  // no exit: edtB is active and this is a move to it or from it
+  exits_.clear();
+  ASSERT_EQ(QApplication::focusWidget(), from->Handle());
+
+  switch (c.Outcome) {
+    case TOutcome::Proceed:
+      break;
+    case TOutcome::Cancel:
+      onExit_ = [](TEdit* box) { box->SetFocus(); };
+      break;
+    case TOutcome::ModalProceed:
+      onExit_ = [](TEdit*) { MessageDlg("Well done", TMsgDlgType::mtInformation); };
+      break;
+    case TOutcome::ModalCancel:
+      onExit_ = [](TEdit* box) {
+        box->SetFocus();
+        MessageDlg("Try again", TMsgDlgType::mtInformation);
+      };
+      break;
+    case TOutcome::Throw:
+      onExit_ = [](TEdit*) { throw Exception("Not a number"); };
+      break;
+  }
+
+  QLineEdit* target = LineEditOf(to);
+  const int targetCaret = target->cursorPosition();
+  const QPoint clickAt = PointBeforeCharacter(target, 2);
+  const int caretAtClick = target->cursorPositionAt(clickAt);
+  ASSERT_GT(caretAtClick, 0);
+  ASSERT_LT(caretAtClick, target->text().size());
+
+  ModalBoxes boxes;
+  QString boxIcon;
+  boxes.onBox = [&](QWidget* box) { boxIcon = box->property("icon").toString(); };
+  focusIns_.counts.clear();
+  EXPECT_NO_THROW({
+    switch (c.Cause) {
+      case TCause::Tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+      case TCause::Backtab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+      case TCause::Click:
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, clickAt);
+        break;
+      case TCause::Code:
+        to->SetFocus();
+        break;
+    }
+  });
+
+  // The exit ran once, for the box being left, before anything moved.
+  ASSERT_EQ(exits_.size(), 1U);
+  EXPECT_EQ(exits_[0].Sender, from);
+  EXPECT_EQ(exits_[0].FocusWidget, from->Handle());
+  EXPECT_EQ(exits_[0].FocusIns[to->Handle()], 0);
+
+  const bool modal = c.Outcome == TOutcome::ModalProceed || c.Outcome == TOutcome::ModalCancel;
+  const bool proceeds = c.Outcome == TOutcome::Proceed || c.Outcome == TOutcome::ModalProceed;
+  if (modal) {
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].caption, "Information");
+  } else if (c.Outcome == TOutcome::Throw) {
+    // The application's error report, and the move cancelled.
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].caption, QString::fromStdString(Application->Title()));
+    EXPECT_EQ(boxes.seen()[0].text, "Not a number.");
+    EXPECT_EQ(boxIcon, "stop");
+  } else {
+    EXPECT_TRUE(boxes.seen().empty());
+  }
+  EXPECT_EQ(QApplication::activeWindow(), form_->Handle());
+
+  if (proceeds) {
+    EXPECT_EQ(QApplication::focusWidget(), to->Handle());
+    EXPECT_TRUE(to->Focused());
+    EXPECT_GE(focusIns_.counts[to->Handle()], 1);
+    if (c.Cause == TCause::Click) {  // the caret where the pupil clicked
+      EXPECT_FALSE(target->hasSelectedText());
+      EXPECT_EQ(target->cursorPosition(), caretAtClick);
+    } else if (dynamic_cast<TEdit*>(to) != nullptr) {
+      EXPECT_EQ(target->selectedText(), target->text());
+    }
+  } else {
+    // The target never had the focus; the box kept it with its whole text selected.
+    EXPECT_EQ(QApplication::focusWidget(), from->Handle());
+    EXPECT_TRUE(from->Focused());
+    EXPECT_EQ(focusIns_.counts[to->Handle()], 0);
+    EXPECT_EQ(from->SelText(), from->Text());
+    EXPECT_FALSE(target->hasSelectedText());
+    EXPECT_EQ(target->cursorPosition(), targetCaret);
+  }
+}
+
+// Tab order A, B, C, cbx; from B, Tab goes to C and Shift+Tab to A.
+const TMoveCase kMoveCases[] = {
+    {"TabProceeds", "edtB", TCause::Tab, "edtC", TOutcome::Proceed},
+    {"BacktabProceeds", "edtB", TCause::Backtab, "edtA", TOutcome::Proceed},
+    {"ClickProceeds", "edtB", TCause::Click, "edtA", TOutcome::Proceed},
+    {"CodeProceeds", "edtB", TCause::Code, "edtC", TOutcome::Proceed},
+    {"TabIntoComboProceeds", "edtC", TCause::Tab, "cbx", TOutcome::Proceed},
+    {"BacktabWrapsToComboAndProceeds", "edtA", TCause::Backtab, "cbx", TOutcome::Proceed},
+    {"TabCancelled", "edtB", TCause::Tab, "edtC", TOutcome::Cancel},
+    {"BacktabCancelled", "edtB", TCause::Backtab, "edtA", TOutcome::Cancel},
+    {"ClickCancelled", "edtB", TCause::Click, "edtA", TOutcome::Cancel},
+    {"ClickIntoComboCancelled", "edtB", TCause::Click, "cbx", TOutcome::Cancel},
+    {"CodeCancelled", "edtB", TCause::Code, "edtC", TOutcome::Cancel},
+    {"TabAfterModalBox", "edtB", TCause::Tab, "edtC", TOutcome::ModalProceed},
+    {"BacktabAfterModalBox", "edtB", TCause::Backtab, "edtA", TOutcome::ModalProceed},
+    {"ClickAfterModalBox", "edtB", TCause::Click, "edtC", TOutcome::ModalProceed},
+    {"ClickIntoComboAfterModalBox", "edtB", TCause::Click, "cbx", TOutcome::ModalProceed},
+    {"CodeAfterModalBox", "edtB", TCause::Code, "edtA", TOutcome::ModalProceed},
+    {"TabCancelledWithModalBox", "edtB", TCause::Tab, "edtC", TOutcome::ModalCancel},
+    {"ClickCancelledWithModalBox", "edtB", TCause::Click, "edtA", TOutcome::ModalCancel},
+    {"CodeCancelledWithModalBox", "edtB", TCause::Code, "edtC", TOutcome::ModalCancel},
+    {"TabThrows", "edtB", TCause::Tab, "edtC", TOutcome::Throw},
+    {"ClickThrows", "edtB", TCause::Click, "edtA", TOutcome::Throw},
+    {"CodeThrows", "edtB", TCause::Code, "edtC", TOutcome::Throw},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, FocusMoveTest, testing::ValuesIn(kMoveCases),
+                         [](const testing::TestParamInfo<TMoveCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// ---- no exit without a move to another control ----------------------------------
+
+struct TNoExitCase {
+  const char* Name;
+  void (*Act)(TTestForm& form);
+  bool StaysOpen;
+};
+
+void PrintTo(const TNoExitCase& c, std::ostream* out) { *out << c.Name; }
+
+class NoExitTest : public FocusTest, public testing::WithParamInterface<TNoExitCase> {};
+
+TEST_P(NoExitTest, RaisesNoExitAndKeepsTheFocusRecord) {
+  const TNoExitCase& c = GetParam();
+  TEdit* box = Edit("edtB");
+  ASSERT_EQ(QApplication::focusWidget(), box->Handle());
+  EXPECT_NO_THROW(c.Act(*form_));
+  EXPECT_TRUE(exits_.empty());
+  if (!c.StaysOpen) return;
+
+  EXPECT_EQ(QApplication::focusWidget(), box->Handle());
+  EXPECT_TRUE(box->Focused());
+  // The layer still knows where the focus is: Tab leaves that box.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(exits_.size(), 1U);
+  EXPECT_EQ(exits_[0].Sender, box);
+  EXPECT_EQ(QApplication::focusWidget(), Edit("edtC")->Handle());
+}
+
+const TNoExitCase kNoExitCases[] = {
+    {"AnotherWindowActivatedAndBack",
+     [](TTestForm& form) {
+       QWidget other;
+       other.resize(100, 50);
+       other.show();
+       other.activateWindow();
+       ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       ASSERT_NE(QApplication::activeWindow(), form.Handle());
+       form.Handle()->activateWindow();
+       ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+     },
+     true},
+    {"MessageBoxOpensAndCloses",
+     [](TTestForm&) {
+       ModalBoxes boxes;
+       bool closed = false;
+       QTimer::singleShot(0, [&closed] {
+         MessageDlg("Hello", TMsgDlgType::mtInformation);
+         closed = true;
+       });
+       ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
+       EXPECT_EQ(boxes.seen().size(), 1U);
+     },
+     true},
+    {"KeysThatMoveNoFocus",
+     [](TTestForm&) {
+       for (const Qt::Key key :
+            {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+             Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown})
+         QTest::keyClick(QApplication::focusWidget(), key);
+     },
+     true},
+    {"WindowClosed", [](TTestForm& form) { form.Close(); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, NoExitTest, testing::ValuesIn(kNoExitCases),
+                         [](const testing::TestParamInfo<TNoExitCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// ---- the error report ---------------------------------------------------------------
+
+// The message gets a period only when its last byte is above '.': '!' and
+// '-' are below it, '/' and every letter and digit above.
+TEST_F(FocusTest, EscapedErrorIsReportedWithTheTitleAndStopIconAndTheMoveCancelled) {
+  struct TCase {
+    std::function<void()> Raise;
+    QString Text;
+  };
+  const std::vector<TCase> cases = {
+      {[] { throw Exception("abc"); }, "abc."},
+      {[] { throw Exception("ends."); }, "ends."},
+      {[] { throw Exception("x!"); }, "x!"},
+      {[] { throw Exception("a-"); }, "a-"},
+      {[] { throw Exception("a/"); }, "a/."},
+      {[] { throw Exception("value 5"); }, "value 5."},
+      {[] { throw Exception("caf\xC3\xA9"); }, QString::fromUtf8("caf\xC3\xA9.")},
+      {[] { throw Exception(""); }, ""},
+      {[] { throw std::runtime_error("plain"); }, "plain."},
+      {[] { throw 42; }, "Unknown error."},
+  };
+  TEdit* box = Edit("edtB");
+  ModalBoxes boxes;
+  std::vector<QString> icons;
+  boxes.onBox = [&icons](QWidget* shown) { icons.push_back(shown->property("icon").toString()); };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    boxes.clear();
+    icons.clear();
+    exits_.clear();
+    onExit_ = [&c](TEdit*) { c.Raise(); };
+    EXPECT_NO_THROW(QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab));
+    ASSERT_EQ(exits_.size(), 1U);
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text, c.Text);
+    EXPECT_EQ(boxes.seen()[0].caption, QString::fromStdString(Application->Title()));
+    EXPECT_EQ(icons, std::vector<QString>{"stop"});
+    EXPECT_EQ(QApplication::focusWidget(), box->Handle());
+    EXPECT_EQ(box->SelText(), box->Text());
+  }
+}
+
+}  // namespace
