@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-debug build-asan test-asan clean
+.PHONY: run test deps build-release build-debug build-asan build-fuzz test-asan test-fuzz fuzz clean
 
 deps:
 	bash scripts/install-deps
@@ -18,16 +18,36 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 run: build-release
 	./build/release/app/gridwise
 
-# The normal suite, then the same suite under the sanitizers.
+# The normal suite, then the same suite under the sanitizers, then a short
+# bounded run of each fuzzer.
 test: build-debug
 	ctest --preset debug -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-fuzz
 
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
+
+test-fuzz: build-fuzz
+	ctest --preset fuzz -j 2
+
+# A longer fuzzing session, FUZZ_SECONDS per fuzzer; each one's grown corpus
+# is kept in build/fuzz/sessions/ and taken up again by the next session.
+FUZZ_SECONDS ?= 600
+fuzz: build-fuzz
+	for name in strtoint formreader; do \
+	  extra=; [ $$name = formreader ] && extra=ui/gwmain.form; \
+	  cmake -DFUZZER=build/fuzz/tests/fuzz/$${name}_fuzz -DSEEDS=tests/fuzz/corpus/$$name \
+	    -DEXTRA_SEEDS=$$extra -DWORK=build/fuzz/sessions/$$name -DSECONDS=$(FUZZ_SECONDS) \
+	    -P tests/fuzz/run_fuzzer.cmake || exit 1; \
+	done
 
 clean:
 	rm -rf build
