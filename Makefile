@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-debug build-asan build-fuzz test-asan test-fuzz fuzz clean
+.PHONY: run test deps build-release build-debug build-asan build-fuzz test-asan test-fuzz fuzz bench build-bench clean
 
 deps:
 	bash scripts/install-deps
@@ -48,6 +48,15 @@ fuzz: build-fuzz
 	    -DEXTRA_SEEDS=$$extra -DWORK=build/fuzz/sessions/$$name -DSECONDS=$(FUZZ_SECONDS) \
 	    -P tests/fuzz/run_fuzzer.cmake || exit 1; \
 	done
+
+build-bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+
+# Release build of the program, the bare Qt floor and the benchmarks; runs
+# them all and prints one table of the figures against their goals.
+bench: build-bench
+	python3 bench/run_bench.py build/bench
 
 clean:
 	rm -rf build

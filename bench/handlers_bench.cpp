@@ -1,0 +1,219 @@
+// The paths a pupil exercises, timed with Google Benchmark on real widgets
+// (offscreen): the answer rule, the form load, an exit event that reaches a
+// verdict and a mode change clearing the grid.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QtGlobal>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/drillmodes.h"
+#include "rtl/graphics.h"
+#include "rtl/sysutils.h"
+#include "ui/gwmain.h"
+#include "vcl/dialogs.h"
+#include "vcl/forms.h"
+
+namespace {
+
+// A main form as the pupil sees it: loaded, shown and active.
+struct ShownForm {
+  ShownForm() : form(new TfrmGridwise(Application)) {
+    form->Load();
+    form->Show();
+    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+  }
+  ~ShownForm() { delete form; }
+  ShownForm(const ShownForm&) = delete;
+  ShownForm& operator=(const ShownForm&) = delete;
+
+  [[nodiscard]] std::vector<TEdit*> Boxes() const {
+    std::vector<TEdit*> boxes;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+      if (auto* box = dynamic_cast<TEdit*>(form->Components(i)); box != nullptr)
+        boxes.push_back(box);
+    return boxes;
+  }
+  // The box at column c, row r of the grid.
+  [[nodiscard]] TEdit* Box(int column, int row) const {
+    for (TEdit* box : Boxes())
+      if (box->Left() == 28 + 40 * column && box->Top() == 16 + 20 * row) return box;
+    return nullptr;
+  }
+
+  TfrmGridwise* form;
+};
+
+// Message boxes become no-ops while a benchmark runs: the box's own cost is
+// the toolkit's, and a modal loop cannot be timed.
+struct NoMessageBoxes {
+  NoMessageBoxes() {
+    SetMessageBoxOverride([](const std::string& /*text*/, TMsgDlgType /*type*/) {});
+  }
+  ~NoMessageBoxes() { SetMessageBoxOverride({}); }
+  NoMessageBoxes(const NoMessageBoxes&) = delete;
+  NoMessageBoxes& operator=(const NoMessageBoxes&) = delete;
+};
+
+struct Check {
+  TDrillMode mode;
+  TAnswerBox box;
+  std::string text;
+};
+
+// Every box of the form in every mode, half answered right, half wrong,
+// in the forms a pupil types them.
+std::vector<Check> AllChecks(const std::vector<std::string>& names, const std::vector<int>& tags) {
+  std::vector<Check> checks;
+  for (const TDrillMode mode : {dmMultiplication, dmAddition, dmSubtraction})
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const TAnswerBox box{names[i], tags[i]};
+      const int right = ExpectedAnswer(mode, box);
+      checks.push_back({mode, box, IntToStr(right)});
+      checks.push_back({mode, box, IntToStr(right + 1 + static_cast<int>(i % 3))});
+    }
+  return checks;
+}
+
+void BM_CheckAnswer(benchmark::State& state) {
+  std::vector<std::string> names;
+  std::vector<int> tags;
+  {
+    const ShownForm shown;
+    for (TEdit* box : shown.Boxes()) {
+      names.push_back(box->Name());
+      tags.push_back(box->Tag);
+    }
+  }
+  const std::vector<Check> checks = AllChecks(names, tags);
+  std::size_t i = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const Check& check = checks[i];
+    benchmark::DoNotOptimize(CheckAnswer(check.mode, check.box, check.text));
+    if (++i == checks.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(std::to_string(checks.size()) + " box/mode/text cases");
+}
+BENCHMARK(BM_CheckAnswer);
+
+// A text that is no number: the rule raises, the handler reports it.
+void BM_CheckAnswerNoNumber(benchmark::State& state) {
+  const TAnswerBox box{"Edit13", 42};
+  for ([[maybe_unused]] auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(CheckAnswer(dmMultiplication, box, "1x"));
+    } catch (const EConvertError& error) {
+      benchmark::DoNotOptimize(error.what());
+    }
+  }
+}
+BENCHMARK(BM_CheckAnswerNoNumber);
+
+void BM_StrToInt(benchmark::State& state) {
+  static constexpr std::array<std::string_view, 8> kTexts{"0",  "7",   "81",  "-9",
+                                                          "18", " 42", "$1F", "-2147483648"};
+  std::size_t i = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    benchmark::DoNotOptimize(StrToInt(kTexts[i]));
+    i = (i + 1) % kTexts.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StrToInt);
+
+// Parsing the stored description and building its 115 controls, then
+// tearing them down again: what start-up pays before the window shows.
+void BM_FormLoad(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    auto* form = new TfrmGridwise(Application);
+    form->Load();
+    benchmark::DoNotOptimize(form->cbxMode);
+    delete form;
+  }
+  state.SetLabel("115 controls, built and destroyed");
+}
+BENCHMARK(BM_FormLoad)->Unit(benchmark::kMillisecond);
+
+// Tab out of a box holding a right answer: the verdict colours the box and
+// praises; the box's colour is reset between iterations, untimed.
+void BM_ExitEventRight(benchmark::State& state) {
+  const NoMessageBoxes quiet;
+  const ShownForm shown;
+  TEdit* box = shown.Box(6, 7);
+  TEdit* next = shown.Box(7, 7);
+  box->SetText(IntToStr(6 * 7));
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    box->SetColor(clWindow);
+    shown.form->MoveFocus(box, TFocusCause::Code);  // leaving the empty box decides nothing
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    shown.form->MoveFocus(next, TFocusCause::Tab);
+  }
+  if (shown.form->ActiveControl() != next || box->Color() == clWindow)
+    state.SkipWithError("the right answer was not accepted");
+}
+BENCHMARK(BM_ExitEventRight)->Unit(benchmark::kMicrosecond);
+
+// Tab out of a box holding a wrong answer: the verdict keeps the focus
+// there with its text selected, so the same move repeats as is.
+void BM_ExitEventWrong(benchmark::State& state) {
+  const NoMessageBoxes quiet;
+  const ShownForm shown;
+  TEdit* box = shown.Box(6, 7);
+  TEdit* next = shown.Box(7, 7);
+  box->SetText(IntToStr(6 * 7 + 1));
+  shown.form->MoveFocus(box, TFocusCause::Code);
+  int n = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    shown.form->MoveFocus(next, TFocusCause::Tab);
+    if (++n % 256 == 0) QCoreApplication::processEvents();
+  }
+  if (shown.form->ActiveControl() != box) state.SkipWithError("the wrong answer moved the focus");
+}
+BENCHMARK(BM_ExitEventWrong)->Unit(benchmark::kMicrosecond);
+
+// A pick in the mode box with the whole grid answered and coloured: the
+// handler sets the mode, caption and symbol and ClearCells empties all 100
+// boxes. Filling them again is untimed.
+void BM_ModeChange(benchmark::State& state) {
+  const NoMessageBoxes quiet;
+  const ShownForm shown;
+  const std::vector<TEdit*> boxes = shown.Boxes();
+  int mode = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    for (TEdit* box : boxes) {
+      box->SetText("42");
+      box->SetColor(ModeInfo(static_cast<TDrillMode>(mode)).Color);
+    }
+    shown.form->MoveFocus(shown.form->cbxMode, TFocusCause::Click);
+    QCoreApplication::processEvents();
+    mode = (mode + 1) % 3;
+    shown.form->cbxMode->SetItemIndex(mode);
+    state.ResumeTiming();
+    shown.form->cbxMode->Change();
+  }
+  if (shown.form->Mode() != static_cast<TDrillMode>(mode) || !boxes.front()->Text().empty())
+    state.SkipWithError("the mode change did not clear the grid");
+  state.SetLabel(std::to_string(boxes.size()) + " boxes");
+}
+BENCHMARK(BM_ModeChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Application->Initialize();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Application->Terminate();
+  return 0;
+}

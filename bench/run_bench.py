@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of a Release build and prints one table of figures
+against their goals (ratios first: these machines are shared and noisy).
+
+    python3 bench/run_bench.py BUILD_DIR [--runs N] [--idle-runs N] [--idle-seconds S]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+
+def machine():
+    model = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as info:
+            for line in info:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{os.cpu_count()} CPUs, {model}"
+
+
+def run_startup(build, runs, idle_runs, idle_seconds):
+    command = [
+        os.path.join(build, "bench", "startup_bench"),
+        os.path.join(build, "app", "gridwise"),
+        os.path.join(build, "bench", "bare_window"),
+        "--runs", str(runs), "--idle-runs", str(idle_runs),
+        "--idle-seconds", str(idle_seconds),
+    ]
+    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    rows = {}
+    for line in output.splitlines():
+        if line.startswith("#") or not line.strip():
+            continue
+        kind, program, _run, map_ms, rss_kb, _cpu, idle_ms, window = line.split("\t")
+        if kind == "warmup":
+            continue
+        entry = rows.setdefault((kind, program), {"map": [], "rss": [], "idle": [], "window": set()})
+        entry["map"].append(float(map_ms))
+        entry["rss"].append(int(rss_kb) / 1024)
+        entry["idle"].append(float(idle_ms))
+        entry["window"].add(window)
+    return rows
+
+
+def run_handlers(build):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    command = [
+        os.path.join(build, "bench", "handlers_bench"),
+        "--benchmark_format=json", "--benchmark_repetitions=5",
+        "--benchmark_report_aggregates_only=true",
+    ]
+    result = subprocess.run(command, check=True, capture_output=True, text=True, env=env)
+    medians = {}
+    for bench in json.loads(result.stdout)["benchmarks"]:
+        if bench.get("aggregate_name") == "median":
+            if bench.get("error_occurred"):
+                sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
+            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench["time_unit"]]
+            medians[bench["run_name"]] = bench["real_time"] * scale  # in ns
+    return medians
+
+
+def duration(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.1f} us"
+    return f"{ns:.1f} ns"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--idle-runs", type=int, default=3)
+    parser.add_argument("--idle-seconds", type=int, default=10)
+    args = parser.parse_args()
+
+    startup = run_startup(args.build, args.runs, args.idle_runs, args.idle_seconds)
+    handlers = run_handlers(args.build)
+
+    rows = []  # measure, ratio, ours, floor, goal, met
+
+    def compare(label, kind, key, unit, goal_ratio):
+        ours = statistics.median(startup[(kind, "ours")][key])
+        floor = statistics.median(startup[(kind, "floor")][key])
+        ratio = ours / floor
+        rows.append((label, f"{ratio:.2f}", f"{ours:.1f} {unit}", f"{floor:.1f} {unit}",
+                     f"ratio <= {goal_ratio:.2f}", "yes" if ratio <= goal_ratio else "NO"))
+
+    n, k = args.runs, args.idle_runs
+    compare(f"Start-up, exec to window mapped (median of {n})", "startup", "map", "ms", 1.05)
+    compare(f"Peak RSS (median of {n})", "startup", "rss", "MB", 1.05)
+    idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
+    idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
+    rows.append((f"CPU over {args.idle_seconds} s idle, window open (median of {k})",
+                 f"{idle_ours / idle_floor:.2f}" if idle_floor > 0 else "-",
+                 f"{idle_ours:.1f} ms", f"{idle_floor:.1f} ms", "<= 10 ms",
+                 "yes" if idle_ours <= 10 else "NO"))
+
+    goals = {  # name: (label, goal in ns or None)
+        "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50),
+        "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None),
+        "BM_StrToInt": ("StrToInt, one text", None),
+        "BM_FormLoad": ("Form load: parse + build 115 controls + delete", 5e6),
+        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None),
+        "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None),
+        "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", 0.5e6),
+    }
+    for name, (label, goal) in goals.items():
+        ns = handlers[name]
+        rows.append((label, "-", duration(ns), "-",
+                     f"< {duration(goal)}" if goal else "-",
+                     ("yes" if ns < goal else "NO") if goal else "-"))
+
+    header = ("Measure", "Ratio", "Ours", "Floor", "Goal", "Met")
+    widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
+
+    def line(cells):
+        return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+
+    windows = startup[("startup", "ours")]["window"] | startup[("startup", "floor")]["window"]
+    print(f"Gridwise benchmarks: Release, {machine()}; windows {', '.join(sorted(windows))}"
+          f" on Xvfb; handlers on the offscreen platform, median of 5")
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for row in rows:
+        print(line(row))
+
+
+if __name__ == "__main__":
+    main()

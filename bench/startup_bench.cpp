@@ -1,0 +1,335 @@
+// Start-up, peak memory and idle cost of our program against the bare Qt
+// window, measured from outside on one X server so both are treated alike.
+//
+//   startup_bench OURS FLOOR [--runs N] [--idle-runs N] [--idle-seconds S]
+//
+// Each run execs the program, takes the time until its top-level window is
+// mapped (a MapNotify on the root window for a window whose _NET_WM_PID is
+// the child), lets it settle, closes it the way a window manager would
+// (WM_DELETE_WINDOW) and reads its peak RSS from wait4(). Idle runs read the
+// process's CPU clock (user + system, all threads) across S seconds of
+// waiting. Runs alternate between the two programs. Output is one line per
+// run, tab separated, for bench/run_bench.py to summarise.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX has no header for it
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+}
+
+// A private X server for the whole measurement, so no desktop, window
+// manager or other test disturbs it.
+class XServer {
+ public:
+  XServer() {
+    int ready[2];
+    if (pipe(ready) != 0) Fail("pipe");
+    pid_ = fork();
+    if (pid_ < 0) Fail("fork");
+    if (pid_ == 0) {
+      close(ready[0]);
+      // Its probing for a free display number is noise, not news.
+      if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDERR_FILENO);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+             "1280x1024x24", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    char ch = 0;
+    while (read(ready[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(ready[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start (is it installed?)");
+    name_ = ":" + number;
+  }
+  ~XServer() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// A runtime directory for the programs (Qt wants one), removed afterwards.
+class RuntimeDir {
+ public:
+  RuntimeDir() {
+    if (mkdtemp(path_.data()) == nullptr) Fail("mkdtemp");
+  }
+  ~RuntimeDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  RuntimeDir(const RuntimeDir&) = delete;
+  RuntimeDir& operator=(const RuntimeDir&) = delete;
+
+  [[nodiscard]] const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_ = "/tmp/gridwise-bench-XXXXXX";
+};
+
+struct Run {
+  double mapMs = 0;       // exec to the window mapped
+  long peakRssKb = 0;     // ru_maxrss over the whole life
+  double cpuMs = 0;       // user + system over the whole life
+  double idleCpuMs = -1;  // over the idle window, when asked for
+  int width = 0, height = 0;
+};
+
+class Watcher {
+ public:
+  explicit Watcher(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
+    root_ = DefaultRootWindow(display_);
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+    protocolsAtom_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+    deleteAtom_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    XSync(display_, False);
+  }
+  ~Watcher() { XCloseDisplay(display_); }
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+
+  // Waits for a top-level window of that process to be mapped.
+  std::optional<Window> WaitForMap(pid_t pid, Clock::time_point deadline) {
+    while (true) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MapNotify && !event.xmap.override_redirect &&
+            PidOf(event.xmap.window) == pid)
+          return event.xmap.window;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left <= 0ms) return std::nullopt;
+      pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(left.count()));
+    }
+  }
+
+  void Size(Window window, int& width, int& height) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) != 0) {
+      width = attributes.width;
+      height = attributes.height;
+    }
+  }
+
+  // What a window manager sends when the close button is pressed.
+  void Close(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocolsAtom_;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteAtom_);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  // Reads and drops what arrived, so the queue does not grow between runs.
+  void Drain() {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+    }
+  }
+
+ private:
+  long PidOf(Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+      if (format == 32 && count == 1) pid = *reinterpret_cast<long*>(data);
+      XFree(data);
+    }
+    return pid;
+  }
+
+  Display* display_;
+  Window root_;
+  Atom pidAtom_, protocolsAtom_, deleteAtom_;
+};
+
+// The environment both programs start in: our X server, the X platform,
+// and a runtime directory of their own when the caller has none.
+std::vector<std::string> ChildEnvironment(const std::string& display, const std::string& runtime) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.starts_with("DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
+        entry.starts_with("WAYLAND_DISPLAY="))
+      continue;
+    env.push_back(entry);
+  }
+  env.emplace_back("DISPLAY=" + display);
+  env.emplace_back("QT_QPA_PLATFORM=xcb");
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) env.push_back("XDG_RUNTIME_DIR=" + runtime);
+  return env;
+}
+
+double ProcessCpuMs(pid_t pid) {
+  clockid_t clock = 0;
+  timespec ts{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0) return -1;
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std::string>& env,
+            std::chrono::milliseconds idle) {
+  std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+
+  watcher.Drain();
+  Run run;
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  const auto window = watcher.WaitForMap(pid, start + 20s);
+  const auto mapped = Clock::now();
+  if (window) {
+    run.mapMs = Milliseconds(mapped - start);
+    watcher.Size(*window, run.width, run.height);
+    // Long enough for the first paint and whatever the program does after.
+    std::this_thread::sleep_for(idle > 0ms ? 1000ms : 500ms);
+    if (idle > 0ms) {
+      const double before = ProcessCpuMs(pid);
+      std::this_thread::sleep_for(idle);
+      run.idleCpuMs = ProcessCpuMs(pid) - before;
+    }
+    watcher.Close(*window);
+  } else {
+    kill(pid, SIGKILL);
+  }
+
+  int status = 0;
+  rusage usage{};
+  const auto deadline = Clock::now() + 5s;
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      wait4(pid, &status, 0, &usage);
+      break;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  if (!window) throw std::runtime_error(program + ": no window was mapped within 20 s");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(program + ": did not exit cleanly when closed");
+  run.peakRssKb = usage.ru_maxrss;
+  run.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return run;
+}
+
+int Main(int argc, char** argv) {
+  std::vector<std::string> programs;
+  int runs = 7;
+  int idleRuns = 3;
+  int idleSeconds = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto next = [&]() -> int {
+      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a number");
+      return std::stoi(argv[++i]);
+    };
+    if (arg == "--runs")
+      runs = next();
+    else if (arg == "--idle-runs")
+      idleRuns = next();
+    else if (arg == "--idle-seconds")
+      idleSeconds = next();
+    else
+      programs.push_back(arg);
+  }
+  if (programs.size() != 2)
+    throw std::runtime_error(
+        "usage: startup_bench OURS FLOOR [--runs N] [--idle-runs N] [--idle-seconds S]");
+
+  const XServer server;
+  Watcher watcher(server.Name());
+  const RuntimeDir runtime;
+  const auto env = ChildEnvironment(server.Name(), runtime.Path());
+  const char* names[] = {"ours", "floor"};
+
+  std::printf("# kind\tprogram\trun\tmap_ms\tpeak_rss_kb\tcpu_ms\tidle_cpu_ms\twindow\n");
+  auto report = [&](const char* kind, std::size_t which, int index, const Run& r) {
+    std::printf("%s\t%s\t%d\t%.2f\t%ld\t%.2f\t%.3f\t%dx%d\n", kind, names[which], index, r.mapMs,
+                r.peakRssKb, r.cpuMs, r.idleCpuMs, r.width, r.height);
+    std::fflush(stdout);
+  };
+  // One unmeasured run each fills the caches (fontconfig, pages) for both.
+  for (std::size_t p = 0; p < 2; ++p)
+    report("warmup", p, 0, RunOnce(watcher, programs[p], env, 0ms));
+  for (int i = 1; i <= runs; ++i)
+    for (std::size_t p = 0; p < 2; ++p)
+      report("startup", p, i, RunOnce(watcher, programs[p], env, 0ms));
+  for (int i = 1; i <= idleRuns; ++i)
+    for (std::size_t p = 0; p < 2; ++p)
+      report("idle", p, i, RunOnce(watcher, programs[p], env, std::chrono::seconds(idleSeconds)));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "startup_bench: %s\n", error.what());
+    return 1;
+  }
+}
