@@ -21,7 +21,8 @@ import zlib
 SCREEN_W, SCREEN_H = 1024, 768
 CLIENT_W, CLIENT_H = 428, 245
 STORED_CAPTION = " Wizzo's Numberthon - In MULTIPLICATION Mode"
-LIME, WHITE = (0, 255, 0), (255, 255, 255)
+LIME, YELLOW, WHITE = (0, 255, 0), (255, 255, 0), (255, 255, 255)
+MODE_BOX_TEXT = (320, 230)  # client point inside the mode box's text, left of its arrow
 WAIT = 10.0  # seconds any one thing may take to appear
 
 
@@ -43,6 +44,12 @@ def die_with_parent():
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
+def read_back(log):
+    log.flush()
+    log.seek(0)
+    return log.read()
+
+
 class Session:
     """One Xvfb with the program running in it, and the means to look at and drive it."""
 
@@ -50,10 +57,13 @@ class Session:
         self.program = program
         self.shot_dir = shot_dir
         self.shots = 0
-        self.log = []
+        self.display = None
         self.xvfb = None
         self.app = None
         self.runtime_dir = tempfile.mkdtemp(prefix="gridwise-e2e-")
+        # Files, not pipes: nobody reads them while the run goes on, and a full pipe would
+        # stall the writer.
+        self.xvfb_out = open(os.path.join(self.runtime_dir, "xvfb.log"), "w+")
         self.app_out = open(os.path.join(self.runtime_dir, "program.log"), "w+")
 
     # ---- processes ----------------------------------------------------------------------
@@ -65,7 +75,7 @@ class Session:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            pass_fds=[write_fd], stdout=self.xvfb_out, stderr=subprocess.STDOUT,
             preexec_fn=die_with_parent)
         os.close(write_fd)
         number = b""
@@ -73,7 +83,7 @@ class Session:
         os.set_blocking(read_fd, False)
         while not number.endswith(b"\n"):
             if self.xvfb.poll() is not None:
-                raise Failure("Xvfb did not start: " + self.xvfb.stderr.read().decode(errors="replace"))
+                raise Failure("Xvfb did not start:\n" + read_back(self.xvfb_out))
             if time.monotonic() > deadline:
                 raise Failure(f"Xvfb gave no display number within {WAIT:.0f} s")
             try:
@@ -113,12 +123,11 @@ class Session:
                 proc.kill()
                 proc.wait(timeout=WAIT)
         self.app_out.close()
+        self.xvfb_out.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def program_output(self):
-        self.app_out.flush()
-        self.app_out.seek(0)
-        return self.app_out.read()
+        return read_back(self.app_out)
 
     # ---- looking --------------------------------------------------------------------------
 
@@ -136,7 +145,7 @@ class Session:
         return done.stdout
 
     def visible_windows(self):
-        """Every mapped window that has a name, as {id: name}."""
+        """Every mapped window, as {id: name}."""
         done = self.run("xdotool", "search", "--onlyvisible", "--name", "")
         windows = {}
         for line in done.stdout.split():
@@ -153,7 +162,7 @@ class Session:
         """What is on the screen, for failure messages."""
         windows = self.visible_windows()
         focus = self.focused_window()
-        listed = ", ".join(f"{w} {n!r}" for w, n in windows.items()) or "none"
+        listed = ", ".join(f"{w} {n!r}" for w, n in windows.items() if n) or "none"
         return f"visible windows: {listed}; keyboard focus: {focus} {windows.get(focus, '')!r}"
 
     def wait_until(self, what, probe, timeout=WAIT):
@@ -185,8 +194,13 @@ class Session:
 
     def geometry(self, window):
         """(x, y, width, height, map state) of a window's client area on the screen."""
-        out = self.run("xwininfo", "-id", str(window)).stdout
-        field = lambda label: re.search(rf"^\s*{label}:\s*(.+)$", out, re.M).group(1).strip()
+        done = self.run("xwininfo", "-id", str(window))
+        if done.returncode != 0:
+            raise Failure(f"xwininfo -id {window} failed: {done.stderr.strip()}")
+
+        def field(label):
+            return re.search(rf"^\s*{label}:\s*(.+)$", done.stdout, re.M).group(1).strip()
+
         return (int(field("Absolute upper-left X")), int(field("Absolute upper-left Y")),
                 int(field("Width")), int(field("Height")), field("Map State"))
 
@@ -210,7 +224,6 @@ class Session:
         return self.keep(self.grab(), label)
 
     def note(self, text):
-        self.log.append(text)
         print(text, flush=True)
 
     # ---- driving --------------------------------------------------------------------------
@@ -428,6 +441,18 @@ def scenario_answers(s):
     box = main.answer(5, 5, str(5 * 5), "Information", click=False)
     main.dismiss(box, "praise-after-error")
     main.expect_boxes([(5, 5)], LIME, "after-error-right-answer")
+
+    # The mode box: Down picks the next item, addition; the caption says so, every box is
+    # emptied and white again, and the focus is in the top-left box, where 0 + 0 is right.
+    s.click(window, *MODE_BOX_TEXT)
+    s.key("Down")
+    s.wait_until("a caption naming addition mode",
+                 lambda: "ADDITION" in s.visible_windows().get(window, ""))
+    s.note(f"after Down in the mode box the caption is {s.visible_windows()[window]!r}")
+    main.expect_boxes([(3, 4), (4, 4), (2, 2), (5, 5)], WHITE, "addition-grid-cleared")
+    box = main.answer(0, 0, str(0 + 0), "Information", click=False)
+    main.dismiss(box, "addition-praise")
+    main.expect_boxes([(0, 0)], YELLOW, "addition-right-answer")
 
     close_and_expect_status_0(s, window)
 
