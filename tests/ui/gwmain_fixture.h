@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,14 @@
 
 #include "modal_boxes.h"
 #include "ui/gwmain.h"
+
+// Readable failure messages for the toolkit's values.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+  *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
 
 // A place on the form as a pupil names it: a box by column and row, or the
 // mode box.

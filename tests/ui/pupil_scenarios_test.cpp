@@ -1,74 +1,422 @@
 // The pupil at the keyboard and mouse: real key presses and clicks on the
-// window, real message boxes read and closed by keystrokes.
+// window, real message boxes read and closed as a pupil closes them.
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
+#include "rtl/random.h"
 
 namespace {
 
-QColor baseOf(TEdit* edit) { return edit->Handle()->palette().color(QPalette::Base); }
+const QString kStoredCaption = " Wizzo's Numberthon - In MULTIPLICATION Mode";
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kAqua(0, 255, 255);
 
-class PupilTest : public MainFormTest {};
+// Stand-ins in an expected box, filled in when the box is compared.
+const QString kAnyPraise = "<one of the praise texts>";
+const QString kApplicationTitle = "<the application title>";
 
-TEST_F(PupilTest, RightAnswerByTabColoursPraisesAndMovesOn) {
-  ModalBoxes boxes;
-  click(box(3, 4));
-  type("12");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(boxes.seen().size(), 1U);
-  EXPECT_EQ(boxes.seen()[0].caption, "Information");
-  EXPECT_EQ(baseOf(box(3, 4)), QColor(0, 255, 0));
-  EXPECT_EQ(focused(), box(4, 4));
+bool IsPraise(const QString& text) {
+  return std::any_of(PraiseStrings.begin(), PraiseStrings.end(), [&](std::string_view praise) {
+    return text == QString::fromUtf8(praise.data(), static_cast<qsizetype>(praise.size()));
+  });
 }
 
-TEST_F(PupilTest, WrongAnswerKeepsFocusAndSelectsText) {
-  ModalBoxes boxes;
-  click(box(3, 4));
-  type("13");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(boxes.texts(), std::vector<QString>{"Please try again."});
-  EXPECT_EQ(focused(), box(3, 4));
-  EXPECT_EQ(lineEdit(box(3, 4))->selectedText(), "13");
+// One thing the pupil does, or a look at the focus halfway through.
+struct Step {
+  enum Kind { Click, Type, Press, CloseWindow, FocusIsIn } kind = Click;
+  Place place{};
+  QString text{};  // typed, or the selected text expected
+  Qt::Key key = Qt::Key_unknown;
+  QPoint point{5, 5};
+};
+Step clickOn(Place place, QPoint point = {5, 5}) {
+  return {.kind = Step::Click, .place = place, .point = point};
+}
+Step typed(const QString& text) { return {.kind = Step::Type, .text = text}; }
+Step press(Qt::Key key) { return {.kind = Step::Press, .key = key}; }
+Step closeWindow() { return {.kind = Step::CloseWindow}; }
+Step focusIsIn(Place place, const QString& selected) {
+  return {.kind = Step::FocusIsIn, .place = place, .text = selected};
 }
 
-TEST_F(PupilTest, UnreadableTextIsReportedWithThePeriod) {
-  ModalBoxes boxes;
-  type("abc");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(boxes.seen().size(), 1U);
-  EXPECT_EQ(boxes.seen()[0].text, "'abc' is not a valid integer value.");
-  EXPECT_EQ(focused(), box(0, 0));
-  EXPECT_EQ(lineEdit(box(0, 0))->selectedText(), "abc");
+// A message box as the pupil sees it, and the control whose handler raised
+// it (the box being left, or the mode box).
+struct Expected {
+  Place from;
+  QString caption;
+  QString text;
+};
+Expected praiseFrom(Place from) { return {from, "Information", kAnyPraise}; }
+Expected tryAgainFrom(Place from) { return {from, "Information", "Please try again."}; }
+Expected notAnInteger(Place from, const QString& typed) {
+  return {from, kApplicationTitle, "'" + typed + "' is not a valid integer value."};
+}
+Expected unknownMode() {
+  return {kModeBox, "Information",
+          "If you C this message (at run time, that is), call your congressman!"};
 }
 
-TEST_F(PupilTest, WrongAnswerLeftByClickKeepsTheFocus) {
-  ModalBoxes boxes;
-  type("5");
-  click(box(5, 5), QPoint(20, 10));
-  ASSERT_EQ(boxes.texts(), std::vector<QString>{"Please try again."});
-  EXPECT_EQ(focused(), box(0, 0));
+enum class Closer { Enter, Esc, Space, ClickOnOk };
+
+struct Scenario {
+  std::string name{};
+  Closer closer = Closer::Enter;
+  std::vector<Step> steps{};
+  std::vector<Expected> boxes{};
+  Place focus{};  // kNowhere: the window is gone
+  QString selected{};
+  bool caretWhereClicked = false;                   // in the box of the last click
+  std::vector<std::pair<Place, QString>> texts{};   // every other box is empty
+  std::vector<std::pair<Place, QColor>> colours{};  // every other box is clWindow
+  TDrillMode mode = dmMultiplication;
+  QString symbol = "X";
+  QString caption = kStoredCaption;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+std::vector<Scenario> Scenarios() {
+  std::vector<Scenario> table = {
+      {.name = "TypicalEventRightAnswerByTab",
+       .steps = {clickOn({4, 4}), typed("16"), clickOn({3, 4}), typed("12"), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({4, 4}), praiseFrom({3, 4})},
+       .focus = {4, 4},
+       .selected = "16",
+       .texts = {{{4, 4}, "16"}, {{3, 4}, "12"}},
+       .colours = {{{4, 4}, kLime}, {{3, 4}, kLime}}},
+      {.name = "RightAnswerByShiftTabGoesToThePreviousBox",
+       .closer = Closer::Space,
+       .steps = {clickOn({5, 5}), typed("25"), press(Qt::Key_Backtab)},
+       .boxes = {praiseFrom({5, 5})},
+       .focus = {4, 5},
+       .texts = {{{5, 5}, "25"}},
+       .colours = {{{5, 5}, kLime}}},
+      {.name = "EmptyBoxIsPassedOver",
+       .steps = {press(Qt::Key_Tab), focusIsIn({1, 0}, ""), clickOn({5, 5})},
+       .focus = {5, 5}},
+      {.name = "WrongAnswerByTabKeepsTheFocusWithTheTextSelected",
+       .closer = Closer::ClickOnOk,
+       .steps = {clickOn({3, 4}), typed("13"), press(Qt::Key_Tab)},
+       .boxes = {tryAgainFrom({3, 4})},
+       .focus = {3, 4},
+       .selected = "13",
+       .texts = {{{3, 4}, "13"}}},
+      {.name = "BlanksOnlyAreNoInteger",
+       .closer = Closer::Esc,
+       .steps = {typed("   "), press(Qt::Key_Tab)},
+       .boxes = {notAnInteger({0, 0}, "   ")},
+       .focus = {0, 0},
+       .selected = "   ",
+       .texts = {{{0, 0}, "   "}}},
+      {.name = "AbcIsReportedWithThePeriodAndStaysSelected",
+       .closer = Closer::Space,
+       .steps = {clickOn({2, 7}), typed("abc"), press(Qt::Key_Tab)},
+       .boxes = {notAnInteger({2, 7}, "abc")},
+       .focus = {2, 7},
+       .selected = "abc",
+       .texts = {{{2, 7}, "abc"}}},
+      {.name = "AbcLeftByClickKeepsTheFocus",
+       .closer = Closer::Enter,
+       .steps = {typed("abc"), clickOn({5, 5}, {20, 10})},
+       .boxes = {notAnInteger({0, 0}, "abc")},
+       .focus = {0, 0},
+       .selected = "abc",
+       .texts = {{{0, 0}, "abc"}}},
+      {.name = "RightAnswerInTheLastBoxGoesOnToTheModeBoxThenToTheFirst",
+       .steps = {clickOn({9, 9}), typed("81"), press(Qt::Key_Tab),
+                 focusIsIn(kModeBox, "Multiplication"), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({9, 9})},
+       .focus = {0, 0},
+       .texts = {{{9, 9}, "81"}},
+       .colours = {{{9, 9}, kLime}}},
+      {.name = "RightAnswerLeftByClickPutsTheCaretWhereClicked",
+       .closer = Closer::ClickOnOk,
+       .steps = {clickOn({5, 5}), typed("025"), clickOn({0, 0}), typed("0"),
+                 clickOn({5, 5}, {14, 10})},
+       .boxes = {praiseFrom({5, 5}), praiseFrom({0, 0})},
+       .focus = {5, 5},
+       .caretWhereClicked = true,
+       .texts = {{{5, 5}, "025"}, {{0, 0}, "0"}},
+       .colours = {{{5, 5}, kLime}, {{0, 0}, kLime}}},
+      {.name = "WrongAnswerLeftByClickKeepsTheFocus",
+       .closer = Closer::Esc,
+       .steps = {typed("5"), clickOn({5, 5}, {20, 10})},
+       .boxes = {tryAgainFrom({0, 0})},
+       .focus = {0, 0},
+       .selected = "5",
+       .texts = {{{0, 0}, "5"}}},
+      {.name = "RightAnswerLeftByClickOnTheModeBox",
+       .steps = {clickOn({7, 1}), typed("7"), clickOn(kModeBox)},
+       .boxes = {praiseFrom({7, 1})},
+       .focus = kModeBox,
+       .texts = {{{7, 1}, "7"}},
+       .colours = {{{7, 1}, kLime}}},
+      {.name = "WrongAnswerLeftByClickOnTheModeBoxKeepsTheFocus",
+       .closer = Closer::Space,
+       .steps = {clickOn({3, 3}), typed("10"), clickOn(kModeBox)},
+       .boxes = {tryAgainFrom({3, 3})},
+       .focus = {3, 3},
+       .selected = "10",
+       .texts = {{{3, 3}, "10"}}},
+      {.name = "EmptiedColouredBoxIsNotCheckedAndKeepsItsColour",
+       .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), focusIsIn({0, 0}, "0"),
+                 press(Qt::Key_Backspace), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({0, 0})},
+       .focus = {1, 0},
+       .colours = {{{0, 0}, kLime}}},
+      {.name = "LeavingARightAnswerAgainPraisesAgain",
+       .closer = Closer::Esc,
+       .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({0, 0}), praiseFrom({0, 0})},
+       .focus = {1, 0},
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kLime}}},
+      {.name = "TypingAIntoTheSelectedModeTextSwitchesToAddition",
+       .steps = {typed("0"), clickOn({9, 9}), typed("81"), press(Qt::Key_Tab),
+                 focusIsIn(kModeBox, "Multiplication"), typed("a"), focusIsIn({0, 0}, ""),
+                 typed("0"), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({0, 0}), praiseFrom({9, 9}), praiseFrom({0, 0})},
+       .focus = {1, 0},
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kYellow}},
+       .mode = dmAddition,
+       .symbol = "+",
+       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+      {.name = "ShiftTabPastAWrongAnswerIsRefusedThenTypingASwitches",
+       .closer = Closer::Esc,
+       .steps = {typed("7"), press(Qt::Key_Backtab), focusIsIn({0, 0}, "7"),
+                 press(Qt::Key_Backspace), press(Qt::Key_Backtab),
+                 focusIsIn(kModeBox, "Multiplication"), typed("a")},
+       .boxes = {tryAgainFrom({0, 0})},
+       .focus = {0, 0},
+       .mode = dmAddition,
+       .symbol = "+",
+       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+      {.name = "BackspaceInTheModeBoxSaysUnknownModeAndEmptiesTheGrid",
+       .closer = Closer::Esc,
+       .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), press(Qt::Key_Backtab),
+                 focusIsIn(kModeBox, "Multiplication"), press(Qt::Key_Backspace)},
+       .boxes = {praiseFrom({0, 0}), praiseFrom({0, 0}), unknownMode()},
+       .focus = {0, 0}},
+      {.name = "ClosingTheWindowWithAWrongEntryShowsNothing",
+       .steps = {typed("7"), closeWindow()},
+       .focus = kNowhere,
+       .texts = {{{0, 0}, "7"}}},
+      {.name = "ClosingTheWindowWithAnUnreadableEntryShowsNothing",
+       .steps = {clickOn({6, 6}), typed("abc"), closeWindow()},
+       .focus = kNowhere,
+       .texts = {{{6, 6}, "abc"}}},
+      {.name = "SubtractionExpectsMinusTheRowInColumnZero",
+       .closer = Closer::Space,
+       .steps = {press(Qt::Key_Backtab), typed("s"), focusIsIn({0, 0}, ""), clickOn({0, 1}),
+                 typed("1"), press(Qt::Key_Tab), focusIsIn({0, 1}, "1"), typed("$FFFFFFFF"),
+                 press(Qt::Key_Tab), clickOn({1, 0}), typed("1"), press(Qt::Key_Tab)},
+       .boxes = {tryAgainFrom({0, 1}), praiseFrom({0, 1}), praiseFrom({1, 0})},
+       .focus = {2, 0},
+       .texts = {{{0, 1}, "$FFFFFFFF"}, {{1, 0}, "1"}},
+       .colours = {{{0, 1}, kAqua}, {{1, 0}, kAqua}},
+       .mode = dmSubtraction,
+       .symbol = "-",
+       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+      {.name = "DownArrowInTheModeBoxPicksTheNextMode",
+       .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
+                 focusIsIn(kModeBox, "Addition"), press(Qt::Key_Down)},
+       .focus = {0, 0},
+       .mode = dmSubtraction,
+       .symbol = "-",
+       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+  };
+
+  // A row of right answers by Tab: one praise per box, in tab order.
+  Scenario row{.name = "ARowOfRightAnswersIsPraisedOncePerBoxInTabOrder",
+               .closer = Closer::Esc,
+               .steps = {clickOn({0, 3})},
+               .focus = {0, 4}};
+  for (int c = 0; c < 10; ++c) {
+    const QString answer = QString::number(c * 3);
+    row.steps.push_back(typed(answer));
+    row.steps.push_back(press(Qt::Key_Tab));
+    row.boxes.push_back(praiseFrom({c, 3}));
+    row.texts.emplace_back(Place{c, 3}, answer);
+    row.colours.emplace_back(Place{c, 3}, kLime);
+  }
+  table.push_back(row);
+  return table;
 }
 
-TEST_F(PupilTest, RightAnswerLeftByClickGoesToTheClickedBox) {
-  ModalBoxes boxes;
+class PupilScenarioTest : public MainFormTest, public testing::WithParamInterface<Scenario> {
+ protected:
+  Qt::Key closeKey(Closer closer) {
+    switch (closer) {
+      case Closer::Enter:
+        return Qt::Key_Return;
+      case Closer::Esc:
+        return Qt::Key_Escape;
+      case Closer::Space:
+        return Qt::Key_Space;
+      case Closer::ClickOnOk:
+        break;
+    }
+    return Qt::Key_Shift;  // closes nothing: the click on OK does it
+  }
+
+  // Records which control's handler the box came from, closes it by a click
+  // on OK where asked, and fails (rather than hangs) on a box that stays.
+  void watch(ModalBoxes& boxes, Closer closer) {
+    boxes.onBox = [this, closer](QWidget* box) {
+      if (box == lastBox_ && ++sameBoxPolls_ > 20) {
+        ADD_FAILURE() << "a box did not close";
+        static_cast<QDialog*>(box)->reject();
+        return;
+      }
+      if (box != lastBox_) sameBoxPolls_ = 0;
+      lastBox_ = box;
+      from_.push_back(placeOf(form().ActiveControl()));
+      if (closer == Closer::ClickOnOk) {
+        auto* ok = box->findChild<QPushButton*>("ok");
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+      }
+    };
+  }
+
+  void play(const Step& step) {
+    switch (step.kind) {
+      case Step::Click:
+        click(at(step.place), step.point);
+        lastClick_ = step;
+        break;
+      case Step::Type:
+        type(step.text);
+        break;
+      case Step::Press:
+        key(step.key);
+        break;
+      case Step::CloseWindow:
+        form().Close();
+        QTest::qWait(20);  // a box raised by closing would show by now
+        break;
+      case Step::FocusIsIn:
+        ASSERT_EQ(placeOf(focused()), step.place) << "halfway";
+        EXPECT_EQ(lineEditOf(focused())->selectedText(), step.text) << "halfway";
+        break;
+    }
+  }
+
+  std::vector<Place> from_;
+  Step lastClick_;
+
+ private:
+  QPointer<QWidget> lastBox_;
+  int sameBoxPolls_ = 0;
+};
+
+TEST_P(PupilScenarioTest, Plays) {
+  const Scenario& scenario = GetParam();
+  std::vector<SeenBox> seen;
+  {
+    ModalBoxes boxes(closeKey(scenario.closer));
+    watch(boxes, scenario.closer);
+    for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "step " << i + 1);
+      play(scenario.steps[i]);
+      if (HasFatalFailure()) return;
+    }
+    seen = boxes.seen();
+  }
+
+  ASSERT_EQ(seen.size(), scenario.boxes.size()) << "message boxes seen";
+  ASSERT_EQ(from_.size(), seen.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "message box " << i + 1);
+    const Expected& expected = scenario.boxes[i];
+    const bool report = expected.caption == kApplicationTitle;
+    EXPECT_EQ(seen[i].caption,
+              report ? QString::fromStdString(Application->Title()) : expected.caption);
+    if (expected.text == kAnyPraise)
+      EXPECT_TRUE(IsPraise(seen[i].text)) << seen[i].text.toStdString();
+    else
+      EXPECT_EQ(seen[i].text, expected.text);
+    EXPECT_EQ(seen[i].infoIcon, !report) << "information icon, or stop for the error report";
+    EXPECT_EQ(from_[i], expected.from);
+  }
+
+  if (scenario.focus == kNowhere) {
+    EXPECT_FALSE(form().Handle()->isVisible());
+  } else {
+    ASSERT_EQ(placeOf(focused()), scenario.focus);
+    QLineEdit* edit = lineEditOf(focused());
+    EXPECT_EQ(edit->selectedText(), scenario.selected);
+    if (scenario.caretWhereClicked) {
+      ASSERT_EQ(scenario.focus, lastClick_.place);
+      const int caret = edit->cursorPosition();
+      EXPECT_EQ(caret, edit->cursorPositionAt(lastClick_.point));
+      EXPECT_GT(caret, 0) << "click inside the text, not at an end";
+      EXPECT_LT(caret, edit->text().size());
+    }
+  }
+
+  std::map<std::pair<int, int>, QString> texts;
+  for (const auto& [place, text] : scenario.texts) texts[{place.column, place.row}] = text;
+  std::map<std::pair<int, int>, QColor> colours;
+  for (const auto& [place, colour] : scenario.colours) colours[{place.column, place.row}] = colour;
+  const QColor window = QApplication::palette().color(QPalette::Base);
+  for (int c = 0; c < 10; ++c) {
+    for (int r = 0; r < 10; ++r) {
+      SCOPED_TRACE(testing::Message() << "column " << c << ", row " << r);
+      TEdit* edit = box(c, r);
+      const auto text = texts.find({c, r});
+      EXPECT_EQ(lineEdit(edit)->text(), text != texts.end() ? text->second : QString());
+      const auto colour = colours.find({c, r});
+      EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base),
+                colour != colours.end() ? colour->second : window);
+    }
+  }
+
+  EXPECT_EQ(form().Mode(), scenario.mode);
+  EXPECT_EQ(QString::fromStdString(form().lblModeSymbol->Caption()), scenario.symbol);
+  EXPECT_EQ(QString::fromStdString(form().Caption()), scenario.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pupil, PupilScenarioTest, testing::ValuesIn(Scenarios()),
+                         [](const testing::TestParamInfo<Scenario>& info) {
+                           return info.param.name;
+                         });
+
+// ---- the praise draw seen from the window ---------------------------------------
+
+// Every praise text can come up: many right answers in the same box, left
+// by Tab and re-entered by Shift+Tab, show all 13 of them and nothing else.
+class PraiseDrawTest : public MainFormTest {};
+
+TEST_F(PraiseDrawTest, EveryTextComesUpOverManyRightAnswers) {
+  SetRandSeed(20261220);  // after the form seeded it from the clock
+  ModalBoxes boxes(Qt::Key_Return);
   type("0");
-  click(box(5, 5), QPoint(20, 10));
-  ASSERT_EQ(boxes.seen().size(), 1U);
-  EXPECT_EQ(focused(), box(5, 5));
-  EXPECT_FALSE(lineEdit(box(5, 5))->hasSelectedText());
-}
-
-TEST_F(PupilTest, TypingAIntoTheModeBoxSwitchesToAddition) {
-  ModalBoxes boxes;
-  type("7");
-  key(Qt::Key_Backtab);
-  ASSERT_EQ(boxes.texts(), std::vector<QString>{"Please try again."});
-  lineEdit(box(0, 0))->clear();
-  key(Qt::Key_Backtab);
-  ASSERT_EQ(focused(), form().cbxMode);
-  type("a");
-  EXPECT_EQ(form().Mode(), dmAddition);
-  EXPECT_EQ(form().lblModeSymbol->Caption(), "+");
-  EXPECT_EQ(form().Caption(), "Wizzy's Numberthon - In ADDITION Mode");
-  EXPECT_EQ(focused(), box(0, 0));
+  constexpr int kAnswers = 400;
+  for (int i = 0; i < kAnswers; ++i) {
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), box(1, 0));
+    key(Qt::Key_Backtab);  // the box left is empty: no check on the way back
+    ASSERT_EQ(focused(), box(0, 0));
+  }
+  ASSERT_EQ(boxes.seen().size(), static_cast<std::size_t>(kAnswers));
+  std::set<QString> shown;
+  for (const SeenBox& seen : boxes.seen()) {
+    ASSERT_TRUE(IsPraise(seen.text)) << seen.text.toStdString();
+    EXPECT_EQ(seen.caption, "Information");
+    shown.insert(seen.text);
+  }
+  EXPECT_EQ(shown.size(), PraiseStrings.size());
 }
 
 }  // namespace
