@@ -3,6 +3,9 @@
 // the screen. The window that was active before is active again after.
 #include "vcl/dialogs.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -12,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "vcl/qt/widgets.h"
@@ -55,11 +60,23 @@ class MessageBox : public QDialog {
     message->setTextFormat(Qt::PlainText);
     message->setTextInteractionFlags(Qt::NoTextInteraction);
     const QScreen* screen = ScreenForBoxes();
-    const int wrapWidth = screen != nullptr ? screen->availableGeometry().width() / 2 : 400;
-    const int textWidth = QFontMetrics(message->font()).horizontalAdvance(text);
-    if (textWidth > wrapWidth) {
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const int wrapWidth = available.width() / 2;
+    const QFontMetrics metrics(message->font());
+    QWidget* shownText = message;
+    if (metrics.horizontalAdvance(text) > wrapWidth) {
       message->setWordWrap(true);
       message->setFixedWidth(wrapWidth);
+      // A label wraps at blanks only and grows without bound, so a text that
+      // would not fit (a huge paste quoted in an error) is shown in a scrolling
+      // area instead; the label stays, hidden, as the box's text.
+      const QRect wrapped =
+          metrics.boundingRect(QRect(0, 0, wrapWidth, INT_MAX), Qt::TextWordWrap, text);
+      const int maxHeight = available.height() * 2 / 3;
+      if (wrapped.width() > wrapWidth || wrapped.height() > maxHeight) {
+        message->hide();
+        shownText = LongTextArea(text, wrapWidth, maxHeight);
+      }
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -71,7 +88,7 @@ class MessageBox : public QDialog {
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addSpacing(8);
-    row->addWidget(message, 1);
+    row->addWidget(shownText, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -82,6 +99,29 @@ class MessageBox : public QDialog {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+  }
+
+  // Read-only, wrapping anywhere, no taller than maxHeight; looks like the
+  // label (no frame, the dialog's background) and leaves the focus on OK.
+  QTextEdit* LongTextArea(const QString& text, int width, int maxHeight) {
+    auto* area = new QTextEdit(this);
+    area->setObjectName(QStringLiteral("messageText"));
+    area->setReadOnly(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setBackgroundRole(QPalette::Window);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A fixed wrap width lays a huge text out once, not again for the
+    // scroll bar coming and going.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    area->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    area->setLineWrapColumnOrWidth(width - scrollBar);
+    area->document()->setDocumentMargin(0);
+    area->setPlainText(text);
+    const int height = static_cast<int>(area->document()->size().height()) + 1;
+    area->setFixedSize(width, std::min(height, maxHeight));
+    return area;
   }
 
   void centreOnScreen() {
