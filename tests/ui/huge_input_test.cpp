@@ -1,0 +1,130 @@
+// The largest paste a box takes (Qt's line edit limit): refused with the
+// conversion message in a box that stays on the screen, the window unharmed.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <climits>
+#include <iostream>
+#include <ostream>
+
+#include "gwmain_fixture.h"
+
+namespace {
+
+constexpr int kLineEditLimit = 32767;
+
+struct HugeCase {
+  const char* name;
+  QString text;
+  friend void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Unbroken digits make the widest text, words the tallest once wrapped.
+const HugeCase kCases[] = {
+    {"UnbrokenDigits", QString(kLineEditLimit, QLatin1Char('7'))},
+    {"Words", QStringLiteral("12 x ").repeated(kLineEditLimit / 5) +
+                  QString(kLineEditLimit % 5, QLatin1Char('9'))},
+};
+
+// Where the box and its OK button were while the box was open, and how
+// its text was shown.
+struct BoxPlace {
+  QRect frame;
+  QRect available;
+  QRect okOnScreen;
+  bool okVisible = false;
+  bool plainLabel = false;      // the text in its label, as ordinary messages are
+  bool wholeTextShown = false;  // all of it readable, in the label or by scrolling
+};
+
+void ReadText(QWidget* box, BoxPlace& place) {
+  const auto* label = box->findChild<QLabel*>(QStringLiteral("message"));
+  if (label == nullptr) return;
+  if (label->isVisible()) {
+    place.plainLabel = true;
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), INT_MAX),
+                                          label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    place.wholeTextShown = needed.width() <= label->width() && needed.height() <= label->height();
+    return;
+  }
+  for (const QTextEdit* area : box->findChildren<QTextEdit*>())
+    if (area->isVisible() && area->toPlainText() == label->text()) place.wholeTextShown = true;
+}
+
+class HugeInputTest : public MainFormTest, public testing::WithParamInterface<HugeCase> {};
+
+TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
+  const QString& text = GetParam().text;
+  ASSERT_EQ(text.size(), kLineEditLimit);
+  ModalBoxes boxes;
+  std::vector<BoxPlace> places;
+  QElapsedTimer clock;
+  qint64 refusedAfterMs = -1;
+  boxes.onBox = [&](QWidget* box) {
+    if (refusedAfterMs < 0) refusedAfterMs = clock.elapsed();
+    BoxPlace place;
+    place.frame = box->frameGeometry();
+    place.available = box->screen()->availableGeometry();
+    if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("ok")); ok != nullptr) {
+      place.okVisible = ok->isVisible() && !ok->visibleRegion().isEmpty();
+      place.okOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    }
+    ReadText(box, place);
+    places.push_back(place);
+  };
+
+  TEdit* edit = box(2, 3);
+  click(edit);
+  QGuiApplication::clipboard()->setText(text);
+  key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(lineEdit(edit)->text().size(), kLineEditLimit);
+  const QColor before = edit->Handle()->palette().color(QPalette::Base);
+
+  clock.start();
+  key(Qt::Key_Tab);
+  std::cout << "[ measured ] " << GetParam().name << ": conversion message up after "
+            << refusedAfterMs << " ms\n";
+
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(boxes.seen()[0].text, "'" + text + "' is not a valid integer value.");
+  EXPECT_FALSE(boxes.seen()[0].infoIcon);
+  ASSERT_EQ(places.size(), 1U);
+  const BoxPlace& place = places[0];
+  EXPECT_TRUE(place.available.contains(place.frame))
+      << "box " << place.frame.width() << "x" << place.frame.height() << " at " << place.frame.x()
+      << "," << place.frame.y() << " on a screen of " << place.available.width() << "x"
+      << place.available.height();
+  EXPECT_TRUE(place.okVisible);
+  EXPECT_TRUE(place.frame.contains(place.okOnScreen));
+  EXPECT_TRUE(place.available.contains(place.okOnScreen));
+  EXPECT_TRUE(place.wholeTextShown);
+
+  EXPECT_EQ(focused(), edit);
+  EXPECT_EQ(lineEdit(edit)->selectedText().size(), kLineEditLimit);
+  EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), before);
+
+  // The window goes on as before: the right answer is taken and praised.
+  boxes.clear();
+  key(Qt::Key_Backspace);
+  type("6");
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_TRUE(boxes.seen()[0].infoIcon);
+  ASSERT_EQ(places.size(), 2U);
+  EXPECT_TRUE(places[1].plainLabel);  // an ordinary message keeps the plain look
+  EXPECT_TRUE(places[1].wholeTextShown);
+  EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(focused(), box(3, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HugeInputTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<HugeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
