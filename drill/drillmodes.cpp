@@ -12,9 +12,10 @@
 namespace {
 
 constexpr std::array<TModeInfo, 3> kModes{{
-    {dmMultiplication, "X", "Wizzbean's Numberthon - In MULTIPLICATION Mode", clLime, 0},
-    {dmAddition, "+", "Wizzy's Numberthon - In ADDITION Mode", clYellow, 1},
-    {dmSubtraction, "-", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row", clAqua, 2},
+    {dmMultiplication, "X", "times", "Wizzbean's Numberthon - In MULTIPLICATION Mode", clLime, 0},
+    {dmAddition, "+", "plus", "Wizzy's Numberthon - In ADDITION Mode", clYellow, 1},
+    {dmSubtraction, "-", "minus", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
+     clAqua, 2},
 }};
 
 // Column 0, rows 1 to 9, in the order the subtraction rule tests them.
@@ -88,6 +89,12 @@ int ExpectedAnswer(TDrillMode mode, const TAnswerBox& box) {
     }
   }
   RaiseUnknownMode(mode);
+}
+
+TBoxOperands BoxOperands(const TAnswerBox& box) {
+  for (const std::string_view name : kColumnZeroNames)
+    if (box.Name == name) return {0, name.back() - '0'};
+  return {box.Tag / 10, box.Tag % 10};
 }
 
 bool CheckAnswer(TDrillMode mode, const TAnswerBox& box, std::string_view text) {

@@ -12,6 +12,7 @@ enum TDrillMode : std::uint8_t { dmMultiplication = 0, dmAddition = 1, dmSubtrac
 struct TModeInfo {
   TDrillMode Mode;
   std::string_view Symbol;
+  std::string_view Word;     // the operation as read aloud: "3 times 4"
   std::string_view Caption;  // the window caption once the mode is chosen
   TColor Color;              // of a right answer
   int ItemIndex;             // in the mode box
@@ -29,6 +30,16 @@ struct TAnswerBox {
 };
 
 int ExpectedAnswer(TDrillMode mode, const TAnswerBox& box);
+
+// The column and row a box stands for, as the answer rule reads them:
+// column 0 for edt00 ... edt09 (whose Tags carry 10 x row), otherwise the
+// Tag's tens and units.
+struct TBoxOperands {
+  int Column;
+  int Row;
+  friend bool operator==(const TBoxOperands&, const TBoxOperands&) = default;
+};
+TBoxOperands BoxOperands(const TAnswerBox& box);
 
 // Converts the text first (EConvertError when it is no integer), then
 // compares it with the expected answer.
