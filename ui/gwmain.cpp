@@ -70,6 +70,17 @@ void TfrmGridwise::cbxModeChange(TObject* /*Sender*/) {
   edt00->SetFocus();
 }
 
+// ---- for screen readers --------------------------------------------------------
+
+std::string TfrmGridwise::AccessibleName(const TControl* control) const {
+  if (control == cbxMode) return "Mode";
+  const auto* box = dynamic_cast<const TEdit*>(control);
+  if (box == nullptr) return {};
+  const TBoxOperands operands = BoxOperands(TAnswerBox{box->Name(), box->Tag});
+  return IntToStr(operands.Column) + " " + std::string(ModeInfo(FMode).Word) + " " +
+         IntToStr(operands.Row);
+}
+
 // ---- publishing ---------------------------------------------------------------
 
 std::string_view TfrmGridwise::FormDescription() const { return gwmainFormDescription; }

@@ -141,6 +141,10 @@ class TfrmGridwise : public TForm {
 
   [[nodiscard]] TDrillMode Mode() const { return FMode; }
 
+  // What a screen reader calls a control: a box by the fact it stands for
+  // in the current mode ("3 times 4"), the mode box by its purpose.
+  [[nodiscard]] std::string AccessibleName(const TControl* control) const override;
+
   [[nodiscard]] std::string_view ClassName() const override { return "TfrmGridwise"; }
   [[nodiscard]] std::string_view FormDescription() const override;
   [[nodiscard]] std::string_view FormDescriptionName() const override { return "gwmain.form"; }

@@ -115,6 +115,11 @@ void TControl::FontChanged() {
   FWidget->setPalette(palette);
 }
 
+void TControl::SystemColorsChanged() {
+  if (IsSystemColor(FColor)) ColorChanged();
+  if (!FParentFont && IsSystemColor(FFont.Color())) FontChanged();
+}
+
 // ---- TWinControl ------------------------------------------------------------
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, TColor color, bool tabStop)

@@ -67,6 +67,9 @@ class TControl : public TComponent {
   // The widget behind the control, for the layer and its tests.
   [[nodiscard]] QWidget* Handle() const { return FWidget; }
 
+  // Resolves the system colours it uses again, after the desktop's palette changed.
+  void SystemColorsChanged();
+
  protected:
   TControl(TComponent* AOwner, QWidget* widget, TColor color);
   friend class TFont;

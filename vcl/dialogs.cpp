@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -43,6 +44,7 @@ class MessageBox : public QDialog {
     setProperty("icon", type == TMsgDlgType::mtError ? QStringLiteral("stop")
                                                      : QStringLiteral("information"));
     setWindowTitle(caption);
+    setAccessibleDescription(text);  // what a screen reader reads of the alert
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -130,6 +132,13 @@ class MessageBox : public QDialog {
       move(
           QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
               .topLeft());
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
   }
 };
 

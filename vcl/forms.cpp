@@ -19,6 +19,7 @@
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
 #include "vcl/qt/application.h"
+#include "vcl/qt/desktop.h"
 #include "vcl/qt/widgets.h"
 
 // ---- TSizeConstraints -------------------------------------------------------
@@ -289,6 +290,8 @@ void TApplication::Initialize() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                             QStringLiteral("DejaVu Sans Condensed"));
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
+  SetUpDesktop();
+  LoadTranslations();
 }
 
 void TApplication::FinishCreateForm(TForm* form) {
@@ -339,4 +342,7 @@ void TApplication::Invoke(const TNotifyEvent& handler, TObject* sender) {
   } catch (...) {
     HandleException();
   }
+  // The handler may have changed what the form's controls stand for.
+  if (const auto* control = dynamic_cast<const TControl*>(sender); control != nullptr)
+    if (TForm* form = control->ParentForm(); form != nullptr) form->UpdateAccessibleNames();
 }

@@ -91,6 +91,11 @@ class TForm : public TWinControl {
   // focus by itself (never raising an exit event).
   void FocusArrived(TWinControl* control);
 
+  // The name a screen reader gives a control, from what the form knows of
+  // it; "" leaves the control's own. Asked again after every handler.
+  [[nodiscard]] virtual std::string AccessibleName(const TControl* /*control*/) const { return {}; }
+  void UpdateAccessibleNames();
+
  protected:
   void ColorChanged() override;
   void FontChanged() override;
@@ -136,6 +141,11 @@ class TApplication : public TComponent {
   void HandleException();
   // Runs a handler, reporting what escapes it; nothing propagates.
   void Invoke(const TNotifyEvent& handler, TObject* sender);
+
+  // Installs the translations the program carries for a locale such as
+  // "de_DE"; "" for the user's locale. Texts stay English where none matches.
+  // Initialize does this for the user's locale.
+  void LoadTranslations(const std::string& localeName = {});
 
   // Tears the toolkit down; the next Initialize starts afresh.
   void Terminate();
