@@ -1,0 +1,78 @@
+// What a screen reader is told in-process: the boxes named by the fact each
+// stands for in the current mode, the mode box's name, message boxes as alerts.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <array>
+#include <vector>
+
+#include "gwmain_fixture.h"
+
+namespace {
+
+QString NameOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The events screen readers get are checked through the desktop's bus, where
+// they arrive: the offscreen platform has no accessibility bridge to send them.
+class AccessibilityTest : public MainFormTest {
+ protected:
+  // The pupil picks the next mode with the keyboard: Shift+Tab from the
+  // first box to the mode box, then Down.
+  void nextMode() {
+    click(box(0, 0));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), form().cbxMode);
+    key(Qt::Key_Down);
+  }
+};
+
+TEST_F(AccessibilityTest, BoxesAreNamedByTheirFactAndFollowTheMode) {
+  // Column first, row second, as the grid reads: "3 times 4" is column 3, row 4.
+  const std::array<QString, 3> words{"times", "plus", "minus"};
+  const std::array<QString, 3> items{"Multiplication", "Addition", "Subtraction"};
+  for (std::size_t mode = 0; mode < words.size(); ++mode) {
+    if (mode > 0) nextMode();
+    for (int column = 0; column < 10; ++column)
+      for (int row = 0; row < 10; ++row) {
+        TEdit* edit = box(column, row);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(NameOf(edit->Handle()), QString("%1 %2 %3").arg(column).arg(words[mode]).arg(row))
+            << "column " << column << ", row " << row;
+      }
+    QAccessibleInterface* modeBox = QAccessible::queryAccessibleInterface(form().cbxMode->Handle());
+    EXPECT_EQ(modeBox->role(), QAccessible::ComboBox);
+    EXPECT_EQ(modeBox->text(QAccessible::Name), "Mode");
+    EXPECT_EQ(modeBox->text(QAccessible::Value), items[mode]);
+  }
+}
+
+TEST_F(AccessibilityTest, AMessageBoxIsAnAlertWithItsText) {
+  struct Seen {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name, description;
+  };
+  std::vector<Seen> seen;
+  ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    Seen one{accessible->role(), accessible->text(QAccessible::Name),
+             accessible->text(QAccessible::Description)};
+    seen.push_back(one);
+  };
+  click(box(3, 4));
+  type("13");  // wrong: 3 times 4 is 12
+  key(Qt::Key_Tab);
+  type("y");  // not a number: the error report's box
+  key(Qt::Key_Tab);
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_EQ(seen[0].role, QAccessible::AlertMessage);
+  EXPECT_EQ(seen[0].name, "Information");
+  EXPECT_EQ(seen[0].description, "Please try again.");
+  EXPECT_EQ(seen[1].role, QAccessible::AlertMessage);
+  EXPECT_EQ(seen[1].description, "'y' is not a valid integer value.");
+}
+
+}  // namespace
