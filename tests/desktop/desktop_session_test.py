@@ -1,0 +1,338 @@
+#!/usr/bin/python3
+"""The built program on a desktop of its own: an Xvfb display, and for the screen reader
+scenario a session bus with the accessibility bus, read through AT-SPI as a screen reader
+reads it.
+
+Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
+  hidpi  at QT_SCALE_FACTOR=2 the window is 856 x 490 device pixels, the grid lies where
+         the layout puts it at twice the size, and the text is drawn at that size (not
+         pixel-doubled); the screenshot is kept as ./screenshots-hidpi/window.png
+  atspi  every box is named by its fact, the mode box "Mode"; after a mode change by real
+         keys the names follow (with name-change events); a wrong answer opens an alert
+         that carries its text
+"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 15.0  # seconds any one thing may take
+CLIENT_W, CLIENT_H = 428, 245
+GRID_LEFT, GRID_TOP, COLUMN_STEP, ROW_STEP, BOX_W, BOX_H = 28, 16, 40, 20, 40, 21
+
+
+class Failure(Exception):
+    pass
+
+
+def die_with_parent():
+    # A CTest timeout kills this script with SIGKILL; the children must not outlive it.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def wait_for(what, probe, timeout=WAIT, pump=None):
+    deadline = time.monotonic() + timeout
+    while True:
+        if pump:
+            pump()
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Processes started for one scenario, all stopped at the end whatever happens."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="gridwise-desktop-")
+        os.chmod(self.dir, 0o700)
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "LANGUAGE", "LC_ALL",
+                     "LC_MESSAGES"):
+            self.env.pop(name, None)
+        self.env.update(XDG_RUNTIME_DIR=self.dir, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
+
+    def start(self, argv, log_name, **kwargs):
+        log = open(os.path.join(self.dir, log_name), "w+")
+        process = subprocess.Popen(argv, env=self.env, stdout=kwargs.pop("stdout", log),
+                                   stderr=log, preexec_fn=die_with_parent, **kwargs)
+        self.processes.append((process, log))
+        return process
+
+    def read_line_from(self, argv, log_name, **kwargs):
+        """Starts a server that writes one line (its address or display) to a pipe."""
+        read_fd, write_fd = os.pipe()
+        argv = [a.replace("{fd}", str(write_fd)) for a in argv]
+        process = self.start(argv, log_name, pass_fds=[write_fd], **kwargs)
+        os.close(write_fd)
+        os.set_blocking(read_fd, False)
+        data = b""
+
+        def line():
+            nonlocal data
+            if process.poll() is not None:
+                raise Failure(f"{argv[0]} ended: {self.log(log_name)}")
+            try:
+                data += os.read(read_fd, 4096)
+            except BlockingIOError:
+                pass
+            return data.endswith(b"\n")
+
+        wait_for(f"{argv[0]} to start", line)
+        os.close(read_fd)
+        return data.decode().strip()
+
+    def log(self, name):
+        with open(os.path.join(self.dir, name), errors="replace") as f:
+            return f.read()[-2000:]
+
+    def start_display(self):
+        number = self.read_line_from(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+             "-noreset"], "xvfb.log")
+        self.env["DISPLAY"] = ":" + number
+
+    def start_buses(self):
+        address = self.read_line_from(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
+
+    def stop(self):
+        for process, log in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            log.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def run(self, argv):
+        return subprocess.run(argv, env=self.env, check=True, capture_output=True, text=True,
+                              timeout=WAIT).stdout
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "50", *keys])
+
+    def find_window(self, title_part):
+        def search():
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_part],
+                                    env=self.env, capture_output=True, text=True, timeout=WAIT)
+            ids = result.stdout.split()
+            return ids[0] if ids else None
+
+        return wait_for(f"a window titled like {title_part!r}", search)
+
+    def geometry(self, window):
+        info = {}
+        for line in self.run(["xwininfo", "-id", window]).splitlines():
+            key, _, value = line.strip().partition(":")
+            info[key] = value.strip()
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+
+# ---- HiDPI ----------------------------------------------------------------------------------
+
+class Image:
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+
+def screenshot(desktop, rect, png):
+    x, y, w, h = rect
+    desktop.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", png])
+    raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True,
+                         check=True, timeout=WAIT).stdout
+    if len(raw) != 3 * w * h:
+        raise Failure(f"screenshot has {len(raw)} bytes, expected {3 * w * h}")
+    return Image(w, h, raw)
+
+
+def check_hidpi(program):
+    desktop = Desktop()
+    shots = os.path.abspath("screenshots-hidpi")
+    shutil.rmtree(shots, ignore_errors=True)
+    os.makedirs(shots)
+    try:
+        desktop.start_display()
+        desktop.env["QT_SCALE_FACTOR"] = "2"
+        app = desktop.start([program], "program.log")
+        window = desktop.find_window("Numberthon")
+        time.sleep(0.5)  # the first paint
+        if app.poll() is not None:
+            raise Failure("the program ended: " + desktop.log("program.log"))
+        x, y, w, h = desktop.geometry(window)
+        print(f"window: {w} x {h} device pixels at ({x}, {y})")
+        if (w, h) != (2 * CLIENT_W, 2 * CLIENT_H):
+            raise Failure(f"window is {w} x {h}, expected {2 * CLIENT_W} x {2 * CLIENT_H}")
+        image = screenshot(desktop, (x, y, w, h), os.path.join(shots, "window.png"))
+
+        # Layout: inside every box, at twice its place, the box's white; between rows of
+        # panels, the panels' face. An unscaled or shifted layout puts other colours there.
+        white = (255, 255, 255)
+        for column in range(10):
+            for row in range(10):
+                left = 2 * (GRID_LEFT + COLUMN_STEP * column)
+                top = 2 * (GRID_TOP + ROW_STEP * row)
+                for dx, dy in ((14, 10), (2 * BOX_W - 10, 10), (14, 2 * BOX_H - 10)):
+                    if image.pixel(left + dx, top + dy) != white:
+                        raise Failure(f"box column {column}, row {row}: {image.pixel(left + dx, top + dy)}"
+                                      f" at ({left + dx}, {top + dy}), expected white")
+        # Crisp text: the row numbers are drawn at twice the size, so their edges fall on
+        # single device pixels; a picture drawn at 1x and doubled has only 2 x 2 blocks.
+        mixed = 0
+        for row in range(10):
+            top = 2 * (GRID_TOP + ROW_STEP * row)
+            for by in range(top + 6, top + 2 * BOX_H - 6, 2):
+                for bx in range(12, 2 * GRID_LEFT - 12, 2):
+                    block = {image.pixel(bx, by), image.pixel(bx + 1, by),
+                             image.pixel(bx, by + 1), image.pixel(bx + 1, by + 1)}
+                    mixed += len(block) > 1
+        print(f"row-number 2 x 2 blocks with more than one colour: {mixed}")
+        if mixed < 20:
+            raise Failure(f"only {mixed} mixed 2 x 2 blocks in the row numbers: text looks"
+                          " drawn at 1x and doubled")
+    finally:
+        desktop.stop()
+
+
+# ---- screen reader through AT-SPI -----------------------------------------------------------
+
+def check_atspi(program):
+    desktop = Desktop()
+    try:
+        desktop.start_display()
+        desktop.start_buses()
+        os.environ.update({k: desktop.env[k] for k in
+                           ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        import pyatspi  # noqa: E402  (needs the session bus in the environment)
+        from gi.repository import GLib
+
+        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        app_process = desktop.start([program], "program.log")
+        desktop.find_window("Numberthon")
+
+        context = GLib.MainContext.default()
+
+        def pump():
+            while context.iteration(False):
+                pass
+            if app_process.poll() is not None:
+                raise Failure("the program ended: " + desktop.log("program.log"))
+
+        def application():
+            registry = pyatspi.Registry.getDesktop(0)
+            for i in range(registry.childCount):
+                child = registry.getChildAtIndex(i)
+                if child is not None and child.name == os.path.basename(program):
+                    return child
+            return None
+
+        app = wait_for("the program on the accessibility bus", application, pump=pump)
+
+        def walk(node, depth=0):
+            if node is None or depth > 12:
+                return
+            yield node
+            for i in range(node.childCount):
+                yield from walk(node.getChildAtIndex(i), depth + 1)
+
+        def boxes_and_mode():
+            texts, combos = [], []
+            for node in walk(app):
+                role = node.getRole()
+                if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name:
+                    texts.append(node.name)
+                elif role == pyatspi.ROLE_COMBO_BOX:
+                    combos.append(node.name)
+            return texts, combos
+
+        def expect_names(word):
+            expected = {f"{c} {word} {r}" for c in range(10) for r in range(10)}
+
+            def probe():
+                texts, combos = boxes_and_mode()
+                return (texts, combos) if expected <= set(texts) else None
+
+            try:
+                texts, combos = wait_for(f"the boxes named '... {word} ...'", probe, pump=pump)
+            except Failure:
+                texts, combos = boxes_and_mode()
+                missing = sorted(expected - set(texts))[:5]
+                raise Failure(f"names missing, e.g. {missing}; seen e.g. {texts[:5]}")
+            if combos != ["Mode"]:
+                raise Failure(f"combo boxes named {combos}, expected ['Mode']")
+            print(f"AT-SPI: 100 boxes named '<column> {word} <row>', mode box 'Mode'")
+
+        expect_names("times")
+
+        renamed = set()
+
+        def on_name(event):
+            if event.source is not None and event.source.getRole() in (pyatspi.ROLE_TEXT,
+                                                                        pyatspi.ROLE_ENTRY):
+                renamed.add(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        pump()
+        desktop.key("shift+Tab", "Down")  # from the first box to the mode box, next mode
+        expect_names("plus")
+        wait_for("name-change events for the boxes",
+                 lambda: len({n for n in renamed if " plus " in n}) == 100, pump=pump)
+        print(f"AT-SPI: {len(renamed)} name-change events for the boxes after the mode change")
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+
+        # Focus is back in the first box; 0 + 0 is not 5.
+        desktop.key("5", "Tab")
+
+        def alert():
+            for node in walk(app, 10):
+                if node.getRole() == pyatspi.ROLE_ALERT:
+                    return node
+            return None
+
+        box = wait_for("the message box as an alert", alert, pump=pump)
+        print(f"AT-SPI: alert {box.name!r}: {box.description!r}")
+        if box.description != "Please try again.":
+            raise Failure(f"the alert says {box.description!r}, expected 'Please try again.'")
+        desktop.key("Return")
+        wait_for("the alert to close", lambda: alert() is None, pump=pump)
+    finally:
+        desktop.stop()
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in ("hidpi", "atspi"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    try:
+        {"hidpi": check_hidpi, "atspi": check_atspi}[sys.argv[2]](program)
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
