@@ -128,10 +128,13 @@ class MessageBox : public QDialog {
 
   void centreOnScreen() {
     adjustSize();
+    // move() places the frame, so centre the frame's size; the platform
+    // window, once it exists, knows how wide the frame is.
+    winId();
     if (const QScreen* screen = ScreenForBoxes(); screen != nullptr)
-      move(
-          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
-              .topLeft());
+      move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                               screen->availableGeometry())
+               .topLeft());
   }
 
  protected:

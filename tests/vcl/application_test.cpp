@@ -1,0 +1,189 @@
+// The application object's title rule and the modal message box: its look,
+// the keys and click that close it, its place and width, and its modality.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "test_form.h"
+#include "vcl/dialogs.h"
+
+namespace {
+
+TEST(ApplicationTest, TitleIsTheFileNameCutAtItsFirstDotLowerCasedAfterItsFirstCharacter) {
+  struct TCase {
+    const char* Path;
+    const char* Title;
+  };
+  const TCase cases[] = {
+      // The first character is kept as it is, only the rest is lowered.
+      {"/usr/bin/gridwise", "gridwise"},
+      {"/usr/bin/Gridwise", "Gridwise"},
+      {"/opt/x/GRIDWISE.bin", "Gridwise"},
+      {"my.prog.exe", "my"},
+      {"My.Prog.exe", "My"},
+      {"gRIDWISE", "gridwise"},
+      {"/a/b/.hidden", ""},
+      {"/a.b/Prog", "Prog"},  // a dot in a folder's name does not cut
+      {"\xC3\x89"
+       "COLE",
+       "\xC3\x89"
+       "cole"},
+      {"x", "x"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(TitleFromExeName(c.Path), c.Title) << c.Path;
+}
+
+// Runs `whileOpen` on the box that MessageDlg shows, from a short timer;
+// answers whether the box was closed when MessageDlg returned. A box left
+// open is closed after a while, so a failing case cannot hang the test.
+bool ShowBox(const std::string& text, const std::function<void(QDialog* box)>& whileOpen) {
+  QDialog* seen = nullptr;
+  int pollsAfter = 0;
+  QTimer timer;
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    if (seen == nullptr) {
+      seen = box;
+      whileOpen(box);
+    } else if (++pollsAfter > 50) {
+      box->done(QDialog::Rejected);
+    }
+  });
+  timer.start();
+  MessageDlg(text, TMsgDlgType::mtInformation);
+  EXPECT_NE(seen, nullptr) << "no modal box was shown";
+  return seen != nullptr && pollsAfter == 0;
+}
+
+QPushButton* OkButton(QDialog* box) { return box->findChild<QPushButton*>("ok"); }
+
+TEST(MessageBoxTest, InformationBoxHasItsCaptionIconTextAndOneDefaultOk) {
+  EXPECT_TRUE(ShowBox("Good job!", [](QDialog* box) {
+    EXPECT_EQ(box->objectName(), "MessageBox");
+    EXPECT_EQ(box->windowTitle(), "Information");
+    EXPECT_EQ(box->property("icon").toString(), "information");
+    const auto* message = box->findChild<QLabel*>("message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Good job!");
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0], OkButton(box));
+    EXPECT_EQ(buttons[0]->text(), "OK");
+    EXPECT_TRUE(buttons[0]->isDefault());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+
+    // Centred on the screen.
+    const QRect screen = box->screen()->availableGeometry();
+    const QPoint offset = box->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(offset.x()), 1)
+        << "frame " << box->frameGeometry().x() << ", screen " << screen.width();
+    EXPECT_LE(std::abs(offset.y()), 1)
+        << "frame " << box->frameGeometry().y() << ", screen " << screen.height();
+    QTest::keyClick(box, Qt::Key_Return);
+  }));
+}
+
+TEST(MessageBoxTest, EnterEscSpaceOrAClickOnOkCloseIt) {
+  struct TCase {
+    const char* Name;
+    std::function<void(QDialog* box)> Close;
+  };
+  auto key = [](Qt::Key k) {
+    return [k](QDialog* box) { QTest::keyClick(box->focusWidget(), k); };
+  };
+  const TCase cases[] = {
+      {"Return", key(Qt::Key_Return)},
+      {"Enter", key(Qt::Key_Enter)},
+      {"Escape", key(Qt::Key_Escape)},
+      {"Space", key(Qt::Key_Space)},
+      {"Return on the box itself",
+       [](QDialog* box) {
+         box->setFocus();  // the default button answers Enter wherever the focus is
+         QTest::keyClick(box, Qt::Key_Return);
+       }},
+      {"Click on OK", [](QDialog* box) { QTest::mouseClick(OkButton(box), Qt::LeftButton); }},
+  };
+  for (const TCase& c : cases) EXPECT_TRUE(ShowBox("Close me", c.Close)) << c.Name;
+  // Other keys leave it open.
+  EXPECT_FALSE(ShowBox("Stay", [](QDialog* box) {
+    for (const Qt::Key k : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Backspace})
+      QTest::keyClick(box->focusWidget(), k);
+  }));
+}
+
+TEST(MessageBoxTest, LongTextIsWrappedAtHalfTheScreenAndShownWhole) {
+  // 110 characters, the first word of 54, like the longest praise.
+  const std::string word = "Wh" + std::string(51, 'o') + ",";
+  const std::string text = word + " we have a winner of the grid, the sums all right!!!!!!!";
+  ASSERT_EQ(word.size(), 54U);
+  ASSERT_EQ(text.size(), 110U);
+  EXPECT_TRUE(ShowBox(text, [&text](QDialog* box) {
+    const auto* message = box->findChild<QLabel*>("message");
+    ASSERT_NE(message, nullptr);
+    const QRect screen = box->screen()->availableGeometry();
+    const int width = message->contentsRect().width();
+    EXPECT_LE(message->width(), screen.width() / 2);
+    EXPECT_TRUE(message->wordWrap());
+    // Every line fits the label: no word is cut off.
+    const QRect needed = QFontMetrics(message->font())
+                             .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                           QString::fromStdString(text));
+    EXPECT_LE(needed.width(), width);
+    EXPECT_LE(needed.height(), message->contentsRect().height());
+    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    QTest::keyClick(box, Qt::Key_Return);
+  }));
+}
+
+constexpr const char* kOneBox = R"(object frmOne: TfrmTest
+  ActiveControl = edtA
+  ClientWidth = 120
+  ClientHeight = 40
+  object edtA: TEdit
+    Left = 8
+    Top = 8
+    Width = 80
+    Height = 21
+  end
+end
+)";
+
+TEST(MessageBoxTest, WindowTakesNoInputWhileTheBoxIsOpen) {
+  auto form = std::make_unique<TTestForm>(kOneBox, std::vector{TTestForm::Field<TEdit>("edtA")});
+  form->Load();
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+  TEdit* edit = form->Get<TEdit>("edtA");
+  QWindow* window = form->Handle()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QTest::keyClick(window, Qt::Key_1);  // the window system's way in, as a pupil types
+  ASSERT_EQ(edit->Text(), "1");
+
+  EXPECT_TRUE(ShowBox("Wait", [&](QDialog* box) {
+    EXPECT_EQ(QApplication::activeModalWidget(), box);
+    QTest::keyClick(window, Qt::Key_2);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+    EXPECT_EQ(edit->Text(), "1");
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  }));
+  EXPECT_EQ(QApplication::activeWindow(), form->Handle());
+  QTest::keyClick(window, Qt::Key_3);
+  EXPECT_EQ(edit->Text(), "13");
+}
+
+}  // namespace
