@@ -103,7 +103,7 @@ class MainFormTest : public testing::Test {
   }
   // A click lands on the innermost widget under the pointer, as a real one
   // does (the mode box's line edit, not the box around it).
-  void click(TWinControl* control, QPoint at = QPoint(5, 5)) {
+  void click(TControl* control, QPoint at = QPoint(5, 5)) {
     QWidget* target = control->Handle();
     if (QWidget* child = target->childAt(at); child != nullptr) {
       at = child->mapFrom(target, at);

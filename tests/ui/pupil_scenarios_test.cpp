@@ -1,5 +1,6 @@
 // The pupil at the keyboard and mouse: real key presses and clicks on the
 // window, real message boxes read and closed as a pupil closes them.
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -32,17 +33,37 @@ bool IsPraise(const QString& text) {
 
 // One thing the pupil does, or a look at the focus halfway through.
 struct Step {
-  enum Kind { Click, Type, Press, CloseWindow, FocusIsIn } kind = Click;
+  enum Kind {
+    Click,
+    ClickControl,
+    ClickListItem,
+    Type,
+    Press,
+    SwitchAway,
+    CloseWindow,
+    FocusIsIn
+  } kind = Click;
   Place place{};
-  QString text{};  // typed, or the selected text expected
+  QString text{};  // typed, a control's name, or the selected text expected
   Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  int item = -1;
   QPoint point{5, 5};
 };
 Step clickOn(Place place, QPoint point = {5, 5}) {
   return {.kind = Step::Click, .place = place, .point = point};
 }
+// A click on a control that is not a box: a panel, a label, the header.
+Step clickOnControl(const QString& name) { return {.kind = Step::ClickControl, .text = name}; }
+// A click on an item of the mode box's open list.
+Step clickListItem(int index) { return {.kind = Step::ClickListItem, .item = index}; }
 Step typed(const QString& text) { return {.kind = Step::Type, .text = text}; }
 Step press(Qt::Key key) { return {.kind = Step::Press, .key = key}; }
+Step pressWith(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  return {.kind = Step::Press, .key = key, .modifiers = modifiers};
+}
+// To another application's window and back.
+Step switchAwayAndBack() { return {.kind = Step::SwitchAway}; }
 Step closeWindow() { return {.kind = Step::CloseWindow}; }
 Step focusIsIn(Place place, const QString& selected) {
   return {.kind = Step::FocusIsIn, .place = place, .text = selected};
@@ -234,6 +255,95 @@ std::vector<Scenario> Scenarios() {
        .mode = dmSubtraction,
        .symbol = "-",
        .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+      {.name = "RetypingTheModesFirstLetterOnlyCompletesIt",
+       .closer = Closer::Space,
+       .steps = {typed("0"), press(Qt::Key_Backtab), focusIsIn(kModeBox, "Multiplication"),
+                 typed("m")},
+       .boxes = {praiseFrom({0, 0})},
+       .focus = kModeBox,
+       .selected = "ultiplication",
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kLime}}},
+      {.name = "ChoosingMultiplicationAgainShowsItsOwnCaption",
+       .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
+                 focusIsIn(kModeBox, "Addition"), typed("M")},
+       .focus = {0, 0},
+       .caption = "Wizzbean's Numberthon - In MULTIPLICATION Mode"},
+      {.name = "ALetterThatBeginsNoModeSaysUnknownMode",
+       .closer = Closer::ClickOnOk,
+       .steps = {typed("0"), press(Qt::Key_Backtab), typed("x")},
+       .boxes = {praiseFrom({0, 0}), unknownMode()},
+       .focus = {0, 0}},
+      {.name = "UpArrowOnTheFirstModeChangesNothing",
+       .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Up)},
+       .boxes = {praiseFrom({0, 0})},
+       .focus = kModeBox,
+       .selected = "Multiplication",
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kLime}}},
+      {.name = "EnterInTheModeBoxChangesNothing",
+       .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Return)},
+       .boxes = {praiseFrom({0, 0})},
+       .focus = kModeBox,
+       .selected = "Multiplication",
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kLime}}},
+      {.name = "PickingAdditionFromTheListWithTheMouse",
+       .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
+                 clickListItem(1)},
+       .focus = {0, 0},
+       .mode = dmAddition,
+       .symbol = "+",
+       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+      {.name = "PickingSubtractionFromTheListByKeys",
+       .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
+                 press(Qt::Key_Down), press(Qt::Key_Down), press(Qt::Key_Return)},
+       .focus = {0, 0},
+       .mode = dmSubtraction,
+       .symbol = "-",
+       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+      {.name = "SwitchingToAnotherWindowAndBackRaisesNoCheck",
+       .steps = {clickOn({6, 2}), typed("13"), switchAwayAndBack(), focusIsIn({6, 2}, ""),
+                 clickOn({3, 3}), switchAwayAndBack()},
+       .boxes = {tryAgainFrom({6, 2})},
+       .focus = {6, 2},
+       .selected = "13",
+       .texts = {{{6, 2}, "13"}}},
+      {.name = "ShiftTabFromTheModeBoxRaisesNoCheckAndLeavingAgainPraisesAgain",
+       .closer = Closer::Esc,
+       .steps = {clickOn({9, 9}), typed("81"), press(Qt::Key_Tab), press(Qt::Key_Backtab),
+                 focusIsIn({9, 9}, "81"), press(Qt::Key_Tab),
+                 focusIsIn(kModeBox, "Multiplication")},
+       .boxes = {praiseFrom({9, 9}), praiseFrom({9, 9})},
+       .focus = kModeBox,
+       .selected = "Multiplication",
+       .texts = {{{9, 9}, "81"}},
+       .colours = {{{9, 9}, kLime}}},
+      {.name = "AdditionAnswersAreColumnPlusRow",
+       .closer = Closer::Space,
+       .steps = {press(Qt::Key_Backtab), typed("a"), clickOn({0, 5}), typed("5"),
+                 press(Qt::Key_Tab), clickOn({3, 4}), typed("12"), press(Qt::Key_Tab),
+                 focusIsIn({3, 4}, "12"), typed("7"), press(Qt::Key_Tab)},
+       .boxes = {praiseFrom({0, 5}), tryAgainFrom({3, 4}), praiseFrom({3, 4})},
+       .focus = {4, 4},
+       .texts = {{{0, 5}, "5"}, {{3, 4}, "7"}},
+       .colours = {{{0, 5}, kYellow}, {{3, 4}, kYellow}},
+       .mode = dmAddition,
+       .symbol = "+",
+       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+      {.name = "TextIsReadAsTypedBlanksHexAndAll",
+       .closer = Closer::ClickOnOk,
+       .steps = {clickOn({3, 4}), typed("12 "), press(Qt::Key_Tab), typed(" 12"),
+                 press(Qt::Key_Tab), clickOn({4, 3}), typed("$C"), press(Qt::Key_Tab)},
+       .boxes = {notAnInteger({3, 4}, "12 "), praiseFrom({3, 4}), praiseFrom({4, 3})},
+       .focus = {5, 3},
+       .texts = {{{3, 4}, " 12"}, {{4, 3}, "$C"}},
+       .colours = {{{3, 4}, kLime}, {{4, 3}, kLime}}},
+      {.name = "ClickingAPanelALabelOrTheHeaderDoesNotLeaveTheBox",
+       .steps = {clickOn({2, 2}), typed("7"), clickOnControl("pnl0"), clickOnControl("Panel5"),
+                 clickOnControl("hdr"), clickOnControl("Label1"), clickOnControl("lblModeSymbol")},
+       .focus = {2, 2},
+       .texts = {{{2, 2}, "7"}}},
   };
 
   // A row of right answers by Tab: one praise per box, in tab order.
@@ -295,12 +405,37 @@ class PupilScenarioTest : public MainFormTest, public testing::WithParamInterfac
         click(at(step.place), step.point);
         lastClick_ = step;
         break;
+      case Step::ClickControl: {
+        auto* control = dynamic_cast<TControl*>(form().FindComponent(step.text.toStdString()));
+        ASSERT_NE(control, nullptr) << step.text.toStdString();
+        click(control);
+        break;
+      }
+      case Step::ClickListItem: {
+        QAbstractItemView* list = static_cast<QComboBox*>(form().cbxMode->Handle())->view();
+        ASSERT_TRUE(list->isVisible()) << "the list is not open";
+        const QRect item = list->visualRect(list->model()->index(step.item, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        break;
+      }
       case Step::Type:
         type(step.text);
         break;
       case Step::Press:
-        key(step.key);
+        key(step.key, step.modifiers);
         break;
+      case Step::SwitchAway: {
+        QWidget other;
+        other.setWindowTitle("another application");
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.close();
+        form().Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form().Handle()));
+        break;
+      }
       case Step::CloseWindow:
         form().Close();
         QTest::qWait(20);  // a box raised by closing would show by now
