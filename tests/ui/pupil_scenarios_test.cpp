@@ -2,9 +2,13 @@
 // window, real message boxes read and closed as a pupil closes them.
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +33,31 @@ bool IsPraise(const QString& text) {
   return std::any_of(PraiseStrings.begin(), PraiseStrings.end(), [&](std::string_view praise) {
     return text == QString::fromUtf8(praise.data(), static_cast<qsizetype>(praise.size()));
   });
+}
+
+// What every message box must be while it is open: modal, centred on the
+// screen, one default OK, and its whole text on show (wrapped at half the
+// screen's width when it is longer).
+void ExpectLooksLikeAMessageBox(QWidget* box) {
+  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+  const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons[0]->text(), "OK");
+  EXPECT_TRUE(buttons[0]->isDefault());
+  const QRect screen = box->screen()->availableGeometry();
+  const QPoint offCentre = box->frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(offCentre.x()), 1) << "not centred on the screen";
+  EXPECT_LE(std::abs(offCentre.y()), 1) << "not centred on the screen";
+  const auto* message = box->findChild<QLabel*>("message");
+  ASSERT_NE(message, nullptr);
+  const int advance = QFontMetrics(message->font()).horizontalAdvance(message->text());
+  if (advance > screen.width() / 2) {
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_LE(message->width(), screen.width() / 2);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "text cut off";
+  } else {
+    EXPECT_GE(message->contentsRect().width(), advance) << "text cut off";
+  }
 }
 
 // One thing the pupil does, or a look at the focus halfway through.
@@ -274,6 +303,20 @@ std::vector<Scenario> Scenarios() {
        .steps = {typed("0"), press(Qt::Key_Backtab), typed("x")},
        .boxes = {praiseFrom({0, 0}), unknownMode()},
        .focus = {0, 0}},
+      {.name = "DeleteInTheModeBoxSaysUnknownMode",
+       .closer = Closer::Esc,
+       .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Delete)},
+       .boxes = {praiseFrom({0, 0}), unknownMode()},
+       .focus = {0, 0}},
+      {.name = "CutInTheModeBoxSaysUnknownMode",
+       .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_X, Qt::ControlModifier)},
+       .boxes = {unknownMode()},
+       .focus = {0, 0}},
+      {.name = "ALetterTypedAfterAClickInTheModeBoxSaysUnknownMode",
+       .closer = Closer::Space,
+       .steps = {clickOn(kModeBox, {20, 10}), focusIsIn(kModeBox, ""), typed("a")},
+       .boxes = {unknownMode()},
+       .focus = {0, 0}},
       {.name = "UpArrowOnTheFirstModeChangesNothing",
        .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Up)},
        .boxes = {praiseFrom({0, 0})},
@@ -391,6 +434,7 @@ class PupilScenarioTest : public MainFormTest, public testing::WithParamInterfac
       if (box != lastBox_) sameBoxPolls_ = 0;
       lastBox_ = box;
       from_.push_back(placeOf(form().ActiveControl()));
+      ExpectLooksLikeAMessageBox(box);
       if (closer == Closer::ClickOnOk) {
         auto* ok = box->findChild<QPushButton*>("ok");
         ASSERT_NE(ok, nullptr);
@@ -536,6 +580,7 @@ class PraiseDrawTest : public MainFormTest {};
 TEST_F(PraiseDrawTest, EveryTextComesUpOverManyRightAnswers) {
   SetRandSeed(20261220);  // after the form seeded it from the clock
   ModalBoxes boxes(Qt::Key_Return);
+  boxes.onBox = ExpectLooksLikeAMessageBox;
   type("0");
   constexpr int kAnswers = 400;
   for (int i = 0; i < kAnswers; ++i) {
