@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
 #include <QtGlobal>
 #include <array>
 #include <memory>
@@ -204,6 +207,55 @@ void BM_ModeChange(benchmark::State& state) {
   state.SetLabel(std::to_string(boxes.size()) + " boxes");
 }
 BENCHMARK(BM_ModeChange)->Unit(benchmark::kMicrosecond);
+
+// ---- the same work in plain Qt, for the ratios -------------------------------
+
+// The bare window's 100 line edits, as bare_window builds them.
+QWidget* NewBareWindow() {
+  auto* window = new QWidget;
+  window->setFixedSize(428, 245);
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 10; ++column)
+      (new QLineEdit(window))->setGeometry(28 + 40 * column, 16 + 20 * row, 40, 21);
+  return window;
+}
+
+void SetBase(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, color);
+  widget->setPalette(palette);
+}
+
+void BM_FloorBuild(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) delete NewBareWindow();
+  state.SetLabel("100 line edits, built and destroyed");
+}
+BENCHMARK(BM_FloorBuild)->Unit(benchmark::kMillisecond);
+
+// Emptying and whitening 100 filled, coloured line edits of a shown window.
+void BM_FloorClear(benchmark::State& state) {
+  const std::unique_ptr<QWidget> window(NewBareWindow());
+  window->show();
+  window->activateWindow();
+  for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+  const auto boxes = window->findChildren<QLineEdit*>();
+  const QColor white = window->palette().color(QPalette::Base);
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    for (QLineEdit* box : boxes) {
+      box->setText(QStringLiteral("42"));
+      SetBase(box, Qt::green);
+    }
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    for (QLineEdit* box : boxes) {
+      box->setText(QString());
+      SetBase(box, white);
+    }
+  }
+  state.SetLabel(std::to_string(boxes.size()) + " line edits");
+}
+BENCHMARK(BM_FloorClear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ def duration(ns):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=int, default=10)
     args = parser.parse_args()
@@ -105,18 +105,20 @@ def main():
                  f"{idle_ours:.1f} ms", f"{idle_floor:.1f} ms", "<= 10 ms",
                  "yes" if idle_ours <= 10 else "NO"))
 
-    goals = {  # name: (label, goal in ns or None)
-        "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50),
-        "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None),
-        "BM_StrToInt": ("StrToInt, one text", None),
-        "BM_FormLoad": ("Form load: parse + build 115 controls + delete", 5e6),
-        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None),
-        "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None),
-        "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", 0.5e6),
+    goals = {  # name: (label, goal in ns or None, the same work in plain Qt)
+        "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50, None),
+        "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None, None),
+        "BM_StrToInt": ("StrToInt, one text", None, None),
+        "BM_FormLoad": ("Form load: parse, build 115 controls, delete", 5e6, "BM_FloorBuild"),
+        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None, None),
+        "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None, None),
+        "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", 0.5e6, "BM_FloorClear"),
     }
-    for name, (label, goal) in goals.items():
+    for name, (label, goal, floor_name) in goals.items():
         ns = handlers[name]
-        rows.append((label, "-", duration(ns), "-",
+        floor = handlers[floor_name] if floor_name else None
+        rows.append((label, f"{ns / floor:.2f}" if floor else "-", duration(ns),
+                     duration(floor) if floor else "-",
                      f"< {duration(goal)}" if goal else "-",
                      ("yes" if ns < goal else "NO") if goal else "-"))
 
@@ -133,6 +135,8 @@ def main():
     print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
     for row in rows:
         print(line(row))
+    print("Floor: the bare Qt window (bench/bare_window.cpp); for the form load and the mode"
+          " change, the same work in plain Qt on that window's 100 line edits.")
 
 
 if __name__ == "__main__":
