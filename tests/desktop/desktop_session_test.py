@@ -9,7 +9,7 @@ Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
          pixel-doubled); the screenshot is kept as ./screenshots-hidpi/window.png
   atspi  every box is named by its fact, the mode box "Mode"; after a mode change by real
          keys the names follow (with name-change events); a wrong answer opens an alert
-         that carries its text
+         that carries its text and is activated (the event a screen reader reads it on)
 """
 
 import ctypes
@@ -249,17 +249,28 @@ def check_atspi(program):
 
         app = wait_for("the program on the accessibility bus", application, pump=pump)
 
+        def role_of(node):
+            # An event may name an object that is already gone (a closed box's children).
+            try:
+                return node.getRole() if node is not None else None
+            except GLib.Error:
+                return None
+
         def walk(node, depth=0):
             if node is None or depth > 12:
                 return
             yield node
-            for i in range(node.childCount):
-                yield from walk(node.getChildAtIndex(i), depth + 1)
+            try:
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except GLib.Error:
+                return  # gone while we looked
+            for child in children:
+                yield from walk(child, depth + 1)
 
         def boxes_and_mode():
             texts, combos = [], []
             for node in walk(app):
-                role = node.getRole()
+                role = role_of(node)
                 if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name:
                     texts.append(node.name)
                 elif role == pyatspi.ROLE_COMBO_BOX:
@@ -288,8 +299,7 @@ def check_atspi(program):
         renamed = set()
 
         def on_name(event):
-            if event.source is not None and event.source.getRole() in (pyatspi.ROLE_TEXT,
-                                                                        pyatspi.ROLE_ENTRY):
+            if role_of(event.source) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
                 renamed.add(event.source.name)
 
         pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
@@ -301,12 +311,21 @@ def check_atspi(program):
         print(f"AT-SPI: {len(renamed)} name-change events for the boxes after the mode change")
         pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
 
+        # What a screen reader acts on to read an alert at once: its window shown and activated.
+        alert_events = []
+
+        def on_alert_event(event):
+            if role_of(event.source) == pyatspi.ROLE_ALERT:
+                alert_events.append(event.type)
+
+        for kind in ("window:activate", "object:state-changed:showing"):
+            pyatspi.Registry.registerEventListener(on_alert_event, kind)
         # Focus is back in the first box; 0 + 0 is not 5.
         desktop.key("5", "Tab")
 
         def alert():
             for node in walk(app, 10):
-                if node.getRole() == pyatspi.ROLE_ALERT:
+                if role_of(node) == pyatspi.ROLE_ALERT:
                     return node
             return None
 
@@ -314,6 +333,11 @@ def check_atspi(program):
         print(f"AT-SPI: alert {box.name!r}: {box.description!r}")
         if box.description != "Please try again.":
             raise Failure(f"the alert says {box.description!r}, expected 'Please try again.'")
+        wait_for("the alert's window:activate event",
+                 lambda: "window:activate" in alert_events, pump=pump)
+        print(f"AT-SPI: alert events {sorted(set(alert_events))}")
+        for kind in ("window:activate", "object:state-changed:showing"):
+            pyatspi.Registry.deregisterEventListener(on_alert_event, kind)
         desktop.key("Return")
         wait_for("the alert to close", lambda: alert() is None, pump=pump)
     finally:
