@@ -92,7 +92,7 @@ bool IndexMatches(int expected, int actual) {
   return expected == kNoItem ? actual < 0 || actual > 2 : expected == actual;
 }
 
-struct TKeyCase {
+struct TKeyCase {  // NOLINT(clang-analyzer-optin.performance.Padding): read as a table
   const char* Name;
   // Before the keys: the item selected by code, then the text and selection.
   int Index;

@@ -2,6 +2,7 @@
 // exit event runs, what its handler can do to the move, and when none runs.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -92,7 +93,7 @@ QPoint PointBeforeCharacter(QLineEdit* edit, int position) {
   return {};
 }
 
-enum class TCause { Tab, Backtab, Click, Code };
+enum class TCause { Tab, Backtab, Click, ClickOnArrow, Code };
 // What the exit handler does.
 enum class TOutcome {
   Proceed,       // nothing
@@ -144,7 +145,7 @@ class FocusTest : public testing::Test {
 
 // ---- one move, one handler outcome ---------------------------------------------
 
-struct TMoveCase {
+struct TMoveCase {  // NOLINT(clang-analyzer-optin.performance.Padding): read as a table
   const char* Name;
   const char* From;
   TCause Cause;
@@ -208,6 +209,10 @@ TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
       case TCause::Click:
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, clickAt);
         break;
+      case TCause::ClickOnArrow:  // the combo's drop-down button
+        QTest::mouseClick(to->Handle(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(to->Handle()->width() - 6, to->Handle()->height() / 2));
+        break;
       case TCause::Code:
         to->SetFocus();
         break;
@@ -254,6 +259,8 @@ TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
     EXPECT_EQ(from->SelText(), from->Text());
     EXPECT_FALSE(target->hasSelectedText());
     EXPECT_EQ(target->cursorPosition(), targetCaret);
+    if (auto* combo = qobject_cast<QComboBox*>(to->Handle()))
+      EXPECT_FALSE(combo->view()->isVisible());
   }
 }
 
@@ -270,6 +277,8 @@ const TMoveCase kMoveCases[] = {
     {"ClickCancelled", "edtB", TCause::Click, "edtA", TOutcome::Cancel},
     {"ClickIntoComboCancelled", "edtB", TCause::Click, "cbx", TOutcome::Cancel},
     {"CodeCancelled", "edtB", TCause::Code, "edtC", TOutcome::Cancel},
+    {"ClickOnComboArrowCancelled", "edtB", TCause::ClickOnArrow, "cbx", TOutcome::Cancel},
+    {"ClickOnComboArrowThrows", "edtB", TCause::ClickOnArrow, "cbx", TOutcome::Throw},
     {"TabAfterModalBox", "edtB", TCause::Tab, "edtC", TOutcome::ModalProceed},
     {"BacktabAfterModalBox", "edtB", TCause::Backtab, "edtA", TOutcome::ModalProceed},
     {"ClickAfterModalBox", "edtB", TCause::Click, "edtC", TOutcome::ModalProceed},
@@ -349,6 +358,20 @@ const TNoExitCase kNoExitCases[] = {
              Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown})
          QTest::keyClick(QApplication::focusWidget(), key);
      },
+     true},
+    {"ClickInsideTheFocusedBox",
+     [](TTestForm& form) {
+       QTest::mouseClick(dynamic_cast<TWinControl*>(form.FindComponent("edtB"))->Handle(),
+                         Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+     },
+     true},
+    {"ClickOnTheWindowBackground",
+     [](TTestForm& form) {
+       QTest::mouseClick(form.Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 70));
+     },
+     true},
+    {"FocusedBoxFocusedByCode",
+     [](TTestForm& form) { dynamic_cast<TWinControl*>(form.FindComponent("edtB"))->SetFocus(); },
      true},
     {"WindowClosed", [](TTestForm& form) { form.Close(); }, false},
 };
