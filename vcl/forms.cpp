@@ -109,8 +109,12 @@ void TForm::Show() {
     FShown = true;
     if (FFixedFrame) window->setFixedSize(window->size());
     if (FPosition == poScreenCenter) {
+      // move() places the frame, so centre the frame's size, which the
+      // platform window knows once it exists.
+      window->winId();
       if (const QScreen* screen = window->screen(); screen != nullptr)
-        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                         window->frameGeometry().size(),
                                          screen->availableGeometry())
                          .topLeft());
     }

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -392,6 +394,28 @@ TEST(FormBuilderDeathTest, BrokenDescriptionStopsTheProgramWithItsMessage) {
   TBrokenMainForm* form = nullptr;
   EXPECT_EXIT(Application->CreateForm(form), testing::ExitedWithCode(1),
               testing::HasSubstr("test.form(2:17): unknown value 'bsBogus' for 'BorderStyle'\n"));
+}
+
+// ---- placement ---------------------------------------------------------------------
+
+TEST(FormBuilderTest, ScreenCentredFormIsCentredByItsFrame) {
+  TTestForm form(
+      "object frmTest: TfrmTest\n"
+      "  BorderStyle = bsDialog\n"
+      "  ClientHeight = 91\n"
+      "  ClientWidth = 173\n"
+      "  Position = poScreenCenter\n"
+      "end\n",
+      {});
+  form.Load();
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  const QRect screen = form.Handle()->screen()->availableGeometry();
+  const QPoint offset = form.Handle()->frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+  EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
+  EXPECT_EQ(form.ClientWidth(), 173);
+  EXPECT_EQ(form.ClientHeight(), 91);
 }
 
 }  // namespace
