@@ -571,6 +571,56 @@ INSTANTIATE_TEST_SUITE_P(Pupil, PupilScenarioTest, testing::ValuesIn(Scenarios()
                            return info.param.name;
                          });
 
+// ---- the whole grid in each mode ---------------------------------------------------
+
+struct GridMode {
+  std::string name;
+  QString letter;  // typed into the mode box to choose it
+  TDrillMode mode;
+  QColor colour;
+  int (*answer)(int column, int row);
+};
+
+void PrintTo(const GridMode& mode, std::ostream* out) { *out << mode.name; }
+
+class WholeGridTest : public MainFormTest, public testing::WithParamInterface<GridMode> {};
+
+// Every box, in tab order, answered right by Tab: each is praised once and
+// takes the mode's colour, whatever its name and Tag.
+TEST_P(WholeGridTest, EveryBoxTakesItsRightAnswer) {
+  const GridMode& mode = GetParam();
+  ModalBoxes boxes(Qt::Key_Space);
+  key(Qt::Key_Backtab);
+  ASSERT_EQ(focused(), form().cbxMode);
+  type(mode.letter);
+  if (focused() == form().cbxMode) key(Qt::Key_Tab);  // the mode was already chosen
+  ASSERT_EQ(form().Mode(), mode.mode);
+  ASSERT_EQ(focused(), box(0, 0));
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      SCOPED_TRACE(testing::Message() << "column " << c << ", row " << r);
+      ASSERT_EQ(focused(), box(c, r));
+      type(QString::number(mode.answer(c, r)));
+      key(Qt::Key_Tab);
+      ASSERT_EQ(boxes.seen().size(), static_cast<std::size_t>(10 * r + c + 1));
+      ASSERT_TRUE(IsPraise(boxes.seen().back().text)) << boxes.seen().back().text.toStdString();
+      EXPECT_EQ(box(c, r)->Handle()->palette().color(QPalette::Base), mode.colour);
+    }
+  }
+  EXPECT_EQ(focused(), form().cbxMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeGridTest,
+                         testing::Values(GridMode{"Multiplication", "m", dmMultiplication, kLime,
+                                                  [](int c, int r) { return c * r; }},
+                                         GridMode{"Addition", "a", dmAddition, kYellow,
+                                                  [](int c, int r) { return c + r; }},
+                                         GridMode{"Subtraction", "s", dmSubtraction, kAqua,
+                                                  [](int c, int r) { return c - r; }}),
+                         [](const testing::TestParamInfo<GridMode>& info) {
+                           return info.param.name;
+                         });
+
 // ---- the praise draw seen from the window ---------------------------------------
 
 // Every praise text can come up: many right answers in the same box, left
