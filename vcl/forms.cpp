@@ -324,7 +324,10 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  std::string text = error.what();
+  // what() stops at an embedded NUL, which a pasted text may hold; our own
+  // exceptions keep the whole message.
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  std::string text = own != nullptr ? own->Message() : std::string(error.what());
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   MessageDlg(text, TMsgDlgType::mtError, FTitle);
 }
