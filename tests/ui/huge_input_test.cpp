@@ -1,5 +1,5 @@
-// The largest paste a box takes (Qt's line edit limit): refused with the
-// conversion message in a box that stays on the screen, the window unharmed.
+// Pastes no keyboard would type: the largest a box takes (Qt's line edit
+// limit) and one holding a NUL, each refused with the whole text quoted.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -120,6 +120,22 @@ TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
   EXPECT_TRUE(places[1].wholeTextShown);
   EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), QColor(0, 255, 0));
   EXPECT_EQ(focused(), box(3, 3));
+}
+
+// A NUL pasted into a box is text like any other: the report quotes all of
+// it, not just what comes before the NUL.
+class OddPasteTest : public MainFormTest {};
+
+TEST_F(OddPasteTest, PasteHoldingNulIsQuotedWhole) {
+  ModalBoxes boxes;
+  const QString text = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+  QGuiApplication::clipboard()->setText(text);
+  key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(lineEdit(box(0, 0))->text(), text);
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(boxes.seen()[0].text, "'" + text + "' is not a valid integer value.");
+  EXPECT_EQ(focused(), box(0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HugeInputTest, testing::ValuesIn(kCases),
