@@ -6,7 +6,8 @@ reads it.
 Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
   hidpi  at QT_SCALE_FACTOR=2 the window is 856 x 490 device pixels, the grid lies where
          the layout puts it at twice the size, and the text is drawn at that size (not
-         pixel-doubled); the screenshot is kept as ./screenshots-hidpi/window.png
+         pixel-doubled), and the window carries the program's icon; the screenshot is kept
+         as ./screenshots-hidpi/window.png
   atspi  every box is named by its fact, the mode box "Mode"; after a mode change by real
          keys the names follow (with name-change events); a wrong answer opens an alert
          that carries its text and is activated (the event a screen reader reads it on)
@@ -14,6 +15,7 @@ Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -185,6 +187,13 @@ def check_hidpi(program):
         if (w, h) != (2 * CLIENT_W, 2 * CLIENT_H):
             raise Failure(f"window is {w} x {h}, expected {2 * CLIENT_W} x {2 * CLIENT_H}")
         image = screenshot(desktop, (x, y, w, h), os.path.join(shots, "window.png"))
+
+        # The window manager gets the program's icon with the window.
+        icons = set(re.findall(r"Icon \((\d+) x \d+\)",
+                               desktop.run(["xprop", "-id", window, "_NET_WM_ICON"])))
+        print(f"_NET_WM_ICON sizes: {sorted(icons, key=int)}")
+        if not {"32", "48"} <= icons:  # at scale 2 the small sizes come doubled
+            raise Failure(f"the window's icon has sizes {sorted(icons)}, expected 32 and 48 among them")
 
         # Layout: inside every box, at twice its place, the box's white; between rows of
         # panels, the panels' face. An unscaled or shifted layout puts other colours there.
