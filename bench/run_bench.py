@@ -38,11 +38,13 @@ def run_startup(build, runs, idle_runs, idle_seconds):
     for line in output.splitlines():
         if line.startswith("#") or not line.strip():
             continue
-        kind, program, _run, map_ms, rss_kb, _cpu, idle_ms, window = line.split("\t")
+        kind, program, _run, map_ms, map_cpu_ms, rss_kb, _cpu, idle_ms, window = line.split("\t")
         if kind == "warmup":
             continue
-        entry = rows.setdefault((kind, program), {"map": [], "rss": [], "idle": [], "window": set()})
+        entry = rows.setdefault((kind, program),
+                                {"map": [], "map_cpu": [], "rss": [], "idle": [], "window": set()})
         entry["map"].append(float(map_ms))
+        entry["map_cpu"].append(float(map_cpu_ms))
         entry["rss"].append(int(rss_kb) / 1024)
         entry["idle"].append(float(idle_ms))
         entry["window"].add(window)
@@ -55,6 +57,9 @@ def run_handlers(build):
         os.path.join(build, "bench", "handlers_bench"),
         "--benchmark_format=json", "--benchmark_repetitions=5",
         "--benchmark_report_aggregates_only=true",
+        # Repetitions of different benchmarks mixed, so a busy moment of this
+        # shared machine does not land on one benchmark only.
+        "--benchmark_enable_random_interleaving=true",
     ]
     result = subprocess.run(command, check=True, capture_output=True, text=True, env=env)
     medians = {}
@@ -97,13 +102,15 @@ def main():
 
     n, k = args.runs, args.idle_runs
     compare(f"Start-up, exec to window mapped (median of {n})", "startup", "map", "ms", 1.05)
+    compare(f"CPU used until mapped (median of {n})", "startup", "map_cpu", "ms", 1.05)
     compare(f"Peak RSS (median of {n})", "startup", "rss", "MB", 1.05)
+    idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
     rows.append((f"CPU over {args.idle_seconds} s idle, window open (median of {k})",
                  f"{idle_ours / idle_floor:.2f}" if idle_floor > 0 else "-",
-                 f"{idle_ours:.1f} ms", f"{idle_floor:.1f} ms", "<= 10 ms",
-                 "yes" if idle_ours <= 10 else "NO"))
+                 f"{idle_ours:.1f} ms", f"{idle_floor:.1f} ms", f"<= {idle_goal:g} ms",
+                 "yes" if idle_ours <= idle_goal else "NO"))
 
     goals = {  # name: (label, goal in ns or None, the same work in plain Qt)
         "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50, None),

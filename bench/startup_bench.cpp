@@ -3,9 +3,9 @@
 //
 //   startup_bench OURS FLOOR [--runs N] [--idle-runs N] [--idle-seconds S]
 //
-// Each run execs the program, takes the time until its top-level window is
-// mapped (a MapNotify on the root window for a window whose _NET_WM_PID is
-// the child), lets it settle, closes it the way a window manager would
+// Each run execs the program, takes the time (and the CPU time the process
+// used) until its top-level window is mapped (a MapNotify on the root window for a window whose
+// _NET_WM_PID is the child), lets it settle, closes it the way a window manager would
 // (WM_DELETE_WINDOW) and reads its peak RSS from wait4(). Idle runs read the
 // process's CPU clock (user + system, all threads) across S seconds of
 // waiting. Runs alternate between the two programs. Output is one line per
@@ -108,6 +108,7 @@ class RuntimeDir {
 
 struct Run {
   double mapMs = 0;       // exec to the window mapped
+  double mapCpuMs = 0;    // user + system until then, all threads
   long peakRssKb = 0;     // ru_maxrss over the whole life
   double cpuMs = 0;       // user + system over the whole life
   double idleCpuMs = -1;  // over the idle window, when asked for
@@ -242,6 +243,7 @@ Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std:
   const auto mapped = Clock::now();
   if (window) {
     run.mapMs = Milliseconds(mapped - start);
+    run.mapCpuMs = ProcessCpuMs(pid);
     watcher.Size(*window, run.width, run.height);
     // Long enough for the first paint and whatever the program does after.
     std::this_thread::sleep_for(idle > 0ms ? 1000ms : 500ms);
@@ -305,10 +307,11 @@ int Main(int argc, char** argv) {
   const auto env = ChildEnvironment(server.Name(), runtime.Path());
   const char* names[] = {"ours", "floor"};
 
-  std::printf("# kind\tprogram\trun\tmap_ms\tpeak_rss_kb\tcpu_ms\tidle_cpu_ms\twindow\n");
+  std::printf(
+      "# kind\tprogram\trun\tmap_ms\tmap_cpu_ms\tpeak_rss_kb\tcpu_ms\tidle_cpu_ms\twindow\n");
   auto report = [&](const char* kind, std::size_t which, int index, const Run& r) {
-    std::printf("%s\t%s\t%d\t%.2f\t%ld\t%.2f\t%.3f\t%dx%d\n", kind, names[which], index, r.mapMs,
-                r.peakRssKb, r.cpuMs, r.idleCpuMs, r.width, r.height);
+    std::printf("%s\t%s\t%d\t%.2f\t%.2f\t%ld\t%.2f\t%.3f\t%dx%d\n", kind, names[which], index,
+                r.mapMs, r.mapCpuMs, r.peakRssKb, r.cpuMs, r.idleCpuMs, r.width, r.height);
     std::fflush(stdout);
   };
   // One unmeasured run each fills the caches (fontconfig, pages) for both.
