@@ -134,7 +134,9 @@ TEST_P(ComboKeyTest, KeystrokeGivesTextSelectionIndexAndChanges) {
   if (c.Key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), c.Key, c.Modifiers);
 
   EXPECT_EQ(edit()->text(), c.ExpectText);
-  if (c.ExpectSelected != nullptr) EXPECT_EQ(edit()->selectedText(), c.ExpectSelected);
+  if (c.ExpectSelected != nullptr) {
+    EXPECT_EQ(edit()->selectedText(), c.ExpectSelected);
+  }
   EXPECT_PRED2(IndexMatches, c.ExpectIndex, combo()->ItemIndex());
   ASSERT_EQ(changes_.size(), c.ExpectChanges.size());
   for (std::size_t i = 0; i < changes_.size(); ++i)

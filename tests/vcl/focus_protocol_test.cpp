@@ -259,8 +259,9 @@ TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
     EXPECT_EQ(from->SelText(), from->Text());
     EXPECT_FALSE(target->hasSelectedText());
     EXPECT_EQ(target->cursorPosition(), targetCaret);
-    if (auto* combo = qobject_cast<QComboBox*>(to->Handle()))
+    if (auto* combo = qobject_cast<QComboBox*>(to->Handle())) {
       EXPECT_FALSE(combo->view()->isVisible());
+    }
   }
 }
 
