@@ -25,6 +25,18 @@ def machine():
     return f"{os.cpu_count()} CPUs, {model}"
 
 
+def run(command, env=None):
+    """The command's output; on failure its error output, and the run stops."""
+    try:
+        result = subprocess.run(command, capture_output=True, text=True, env=env, check=False)
+    except FileNotFoundError:
+        sys.exit(f"{command[0]} is missing: configure with GRIDWISE_BUILD_BENCH=ON and build")
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr)
+        sys.exit(f"{os.path.basename(command[0])} failed with status {result.returncode}")
+    return result.stdout
+
+
 def run_startup(build, runs, idle_runs, idle_seconds):
     command = [
         os.path.join(build, "bench", "startup_bench"),
@@ -33,7 +45,7 @@ def run_startup(build, runs, idle_runs, idle_seconds):
         "--runs", str(runs), "--idle-runs", str(idle_runs),
         "--idle-seconds", str(idle_seconds),
     ]
-    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    output = run(command)
     rows = {}
     for line in output.splitlines():
         if line.startswith("#") or not line.strip():
@@ -61,9 +73,8 @@ def run_handlers(build):
         # shared machine does not land on one benchmark only.
         "--benchmark_enable_random_interleaving=true",
     ]
-    result = subprocess.run(command, check=True, capture_output=True, text=True, env=env)
     medians = {}
-    for bench in json.loads(result.stdout)["benchmarks"]:
+    for bench in json.loads(run(command, env))["benchmarks"]:
         if bench.get("aggregate_name") == "median":
             if bench.get("error_occurred"):
                 sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
