@@ -75,9 +75,9 @@ def run_handlers(build):
     ]
     medians = {}
     for bench in json.loads(run(command, env))["benchmarks"]:
+        if bench.get("error_occurred"):  # a benchmark that found the path broken
+            sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
         if bench.get("aggregate_name") == "median":
-            if bench.get("error_occurred"):
-                sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
             scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench["time_unit"]]
             medians[bench["run_name"]] = bench["real_time"] * scale  # in ns
     return medians
@@ -132,6 +132,10 @@ def main():
         "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None, None),
         "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", 0.5e6, "BM_FloorClear"),
     }
+    needed = list(goals) + [floor for _label, _goal, floor in goals.values() if floor]
+    missing = [name for name in needed if name not in handlers]
+    if missing:
+        sys.exit(f"handlers_bench reported no figure for {', '.join(missing)}")
     for name, (label, goal, floor_name) in goals.items():
         ns = handlers[name]
         floor = handlers[floor_name] if floor_name else None
