@@ -257,6 +257,28 @@ void BM_FloorClear(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorClear)->Unit(benchmark::kMicrosecond);
 
+// Tab from one line edit to the next in the bare window: the toolkit's own
+// part of an exit event whose verdict lets the focus go.
+void BM_FloorFocusMove(benchmark::State& state) {
+  const std::unique_ptr<QWidget> window(NewBareWindow());
+  window->show();
+  window->activateWindow();
+  for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+  const auto boxes = window->findChildren<QLineEdit*>();
+  QLineEdit* box = boxes[76];
+  QLineEdit* next = boxes[77];
+  box->setText(QStringLiteral("42"));
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    box->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    next->setFocus(Qt::TabFocusReason);
+  }
+  if (!next->hasFocus()) state.SkipWithError("the focus did not move");
+}
+BENCHMARK(BM_FloorFocusMove)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -128,7 +128,8 @@ def main():
         "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None, None),
         "BM_StrToInt": ("StrToInt, one text", None, None),
         "BM_FormLoad": ("Form load: parse, build 115 controls, delete", 5e6, "BM_FloorBuild"),
-        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None, None),
+        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None,
+                              "BM_FloorFocusMove"),
         "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None, None),
         "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", 0.5e6, "BM_FloorClear"),
     }
@@ -157,8 +158,9 @@ def main():
     print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
     for row in rows:
         print(line(row))
-    print("Floor: the bare Qt window (bench/bare_window.cpp); for the form load and the mode"
-          " change, the same work in plain Qt on that window's 100 line edits.")
+    print("Floor: the bare Qt window (bench/bare_window.cpp); for the form load, the exit event"
+          " and the mode change, the same toolkit work in plain Qt on that window's 100 line"
+          " edits (build them; Tab to the next; empty and whiten them all).")
 
 
 if __name__ == "__main__":
