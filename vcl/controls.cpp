@@ -161,7 +161,10 @@ static bool EnteredByPupilOrCode(Qt::FocusReason reason) {
 void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (!EnteredByPupilOrCode(event->reason())) return;
-  if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason) selectAll();
+  // The toolkit already selects all when tabbed into; code and refocusing need it here.
+  if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason &&
+      selectedText().size() != text().size())
+    selectAll();
   if (TForm* form = edit_->ParentForm(); form != nullptr) form->FocusArrived(edit_);
 }
 

@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTranslator>
-#include <array>
+#include <memory>
 
 #include "rtl/resstr.h"
 #include "vcl/forms.h"
@@ -28,21 +29,39 @@ const QString kIconResource = QStringLiteral(":/application/icon.svg");
 const QString kTranslationsResource = QStringLiteral(":/application/translations");
 const QString kTranslatorName = QStringLiteral("vclTranslator");
 
-QIcon ApplicationIcon() {
-  if (!QFile::exists(kIconResource)) return {};  // a program built without the resources
-  QSvgRenderer renderer(kIconResource);
-  if (!renderer.isValid()) return {};
-  // Rendered here at the sizes desktops ask for, so no image plugin is needed.
-  QIcon icon;
-  for (const int size : std::array{16, 22, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
+// Draws the icon at the size asked for, when asked: the window system takes
+// a few small sizes at start-up, and nothing pays for sizes never shown.
+class SvgIconEngine : public QIconEngine {
+ public:
+  explicit SvgIconEngine(const QString& file) : file_(file), renderer_(file) {}
+  [[nodiscard]] bool isValid() const { return renderer_.isValid(); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
+             QIcon::State /*state*/) override {
+    renderer_.render(painter, rect);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return pixmap;
   }
-  return icon;
+  [[nodiscard]] QIconEngine* clone() const override { return new SvgIconEngine(file_); }
+  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  }
+
+ private:
+  QString file_;
+  QSvgRenderer renderer_;
+};
+
+QIcon ApplicationIcon() {
+  if (!QFile::exists(kIconResource)) return {};  // a program built without the resources
+  auto engine = std::make_unique<SvgIconEngine>(kIconResource);
+  if (!engine->isValid()) return {};
+  return QIcon(engine.release());  // the icon owns its engine
 }
 
 std::string TranslateResString(const TResourceString& resource) {
