@@ -474,60 +474,61 @@ class TParser {
     }
   }
 
-  TFormValue ParseList() {
+  // Opens a bracketed value and reads its members until the closing symbol;
+  // readMember takes the next token, which is neither the end nor the close.
+  template <class ReadMember>
+  TFormValue ParseBracketed(TFormValue::TKind kind, char close, const char* name,
+                            ReadMember readMember) {
     TFormValue value;
-    value.Kind = TFormValue::TKind::List;
+    value.Kind = kind;
     value.Pos = Peek().Pos;
     const TNesting nesting(*this, value.Pos);
     Take();
     for (;;) {
       const TToken& token = Peek();
       if (token.Kind == TTokenKind::End) {
-        Fail(token.Pos, "expected ')' to close the list opened at " + PosText(value.Pos));
+        Fail(token.Pos, std::string("expected '") + close + "' to close the " + name +
+                            " opened at " + PosText(value.Pos));
       }
-      if (IsSymbol(token, ')')) {
+      if (IsSymbol(token, close)) {
         Take();
         return value;
       }
-      value.Items.push_back(ParseValue("a value or ')' in the list", true));
+      readMember(value, token);
     }
   }
 
+  TFormValue ParseList() {
+    return ParseBracketed(TFormValue::TKind::List, ')', "list",
+                          [this](TFormValue& value, const TToken& /*token*/) {
+                            value.Items.push_back(ParseValue("a value or ')' in the list", true));
+                          });
+  }
+
   TFormValue ParseCollection() {
-    TFormValue value;
-    value.Kind = TFormValue::TKind::Collection;
-    value.Pos = Peek().Pos;
-    const TNesting nesting(*this, value.Pos);
-    Take();
-    for (;;) {
-      const TToken& token = Peek();
-      if (token.Kind == TTokenKind::End) {
-        Fail(token.Pos, "expected '>' to close the collection opened at " + PosText(value.Pos));
-      }
-      if (IsSymbol(token, '>')) {
-        Take();
-        return value;
-      }
-      if (!IsWord(token, "item")) {
-        Fail(token.Pos, "expected 'item' or '>' in the collection");
-      }
-      const TFormPos itemPos = Take().Pos;
-      std::vector<TFormProperty>& properties = value.CollectionItems.emplace_back();
-      for (;;) {
-        const TToken& inner = Peek();
-        if (inner.Kind == TTokenKind::End) {
-          Fail(inner.Pos, "expected 'end' to close the item opened at " + PosText(itemPos));
-        }
-        if (IsWord(inner, "end")) {
-          Take();
-          break;
-        }
-        if (inner.Kind != TTokenKind::Ident || IsKeyword(inner)) {
-          Fail(inner.Pos, "expected a property name or 'end' in the item");
-        }
-        properties.push_back(ParseProperty());
-      }
-    }
+    return ParseBracketed(
+        TFormValue::TKind::Collection, '>', "collection",
+        [this](TFormValue& value, const TToken& token) {
+          if (!IsWord(token, "item")) {
+            Fail(token.Pos, "expected 'item' or '>' in the collection");
+          }
+          const TFormPos itemPos = Take().Pos;
+          std::vector<TFormProperty>& properties = value.CollectionItems.emplace_back();
+          for (;;) {
+            const TToken& inner = Peek();
+            if (inner.Kind == TTokenKind::End) {
+              Fail(inner.Pos, "expected 'end' to close the item opened at " + PosText(itemPos));
+            }
+            if (IsWord(inner, "end")) {
+              Take();
+              return;
+            }
+            if (inner.Kind != TTokenKind::Ident || IsKeyword(inner)) {
+              Fail(inner.Pos, "expected a property name or 'end' in the item");
+            }
+            properties.push_back(ParseProperty());
+          }
+        });
   }
 
   TLexer FLexer;
