@@ -26,7 +26,7 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   widget->setPalette(palette);
 }
 
-static QFont ToQtFont(const TFont& font) {
+QFont ToQtFont(const TFont& font) {
   QFont result(ToQt(font.Name()));
   result.setPixelSize(std::max(1, std::abs(font.Height())));
   result.setBold((font.Style() & fsBold) != 0);

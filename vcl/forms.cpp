@@ -96,12 +96,7 @@ void TForm::SetActiveControl(TWinControl* control) {
 
 void TForm::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
 
-void TForm::FontChanged() {
-  QFont font(ToQt(Font().Name()));
-  font.setPixelSize(std::max(1, std::abs(Font().Height())));
-  font.setBold((Font().Style() & fsBold) != 0);
-  Handle()->setFont(font);
-}
+void TForm::FontChanged() { Handle()->setFont(ToQtFont(Font())); }
 
 void TForm::Show() {
   QWidget* window = Handle();

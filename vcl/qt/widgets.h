@@ -88,3 +88,4 @@ class FormWidget : public QWidget, public ControlLink {
 // application's palette, so the desktop's theme carries over.
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
 QColor ResolveColor(TColor color);
+QFont ToQtFont(const TFont& font);
