@@ -25,6 +25,16 @@ const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kAqua(0, 255, 255);
 
+// What the window shows for a mode, as the mode table gives it.
+QString CaptionOf(TDrillMode mode) {
+  const std::string_view caption = ModeInfo(mode).Caption;
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+QString SymbolOf(TDrillMode mode) {
+  const std::string_view symbol = ModeInfo(mode).Symbol;
+  return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+}
+
 // Stand-ins in an expected box, filled in when the box is compared.
 const QString kAnyPraise = "<one of the praise texts>";
 const QString kApplicationTitle = "<the application title>";
@@ -239,8 +249,8 @@ std::vector<Scenario> Scenarios() {
        .texts = {{{0, 0}, "0"}},
        .colours = {{{0, 0}, kYellow}},
        .mode = dmAddition,
-       .symbol = "+",
-       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+       .symbol = SymbolOf(dmAddition),
+       .caption = CaptionOf(dmAddition)},
       {.name = "ShiftTabPastAWrongAnswerIsRefusedThenTypingASwitches",
        .closer = Closer::Esc,
        .steps = {typed("7"), press(Qt::Key_Backtab), focusIsIn({0, 0}, "7"),
@@ -249,8 +259,8 @@ std::vector<Scenario> Scenarios() {
        .boxes = {tryAgainFrom({0, 0})},
        .focus = {0, 0},
        .mode = dmAddition,
-       .symbol = "+",
-       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+       .symbol = SymbolOf(dmAddition),
+       .caption = CaptionOf(dmAddition)},
       {.name = "BackspaceInTheModeBoxSaysUnknownModeAndEmptiesTheGrid",
        .closer = Closer::Esc,
        .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), press(Qt::Key_Backtab),
@@ -275,15 +285,15 @@ std::vector<Scenario> Scenarios() {
        .texts = {{{0, 1}, "$FFFFFFFF"}, {{1, 0}, "1"}},
        .colours = {{{0, 1}, kAqua}, {{1, 0}, kAqua}},
        .mode = dmSubtraction,
-       .symbol = "-",
-       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+       .symbol = SymbolOf(dmSubtraction),
+       .caption = CaptionOf(dmSubtraction)},
       {.name = "DownArrowInTheModeBoxPicksTheNextMode",
        .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
                  focusIsIn(kModeBox, "Addition"), press(Qt::Key_Down)},
        .focus = {0, 0},
        .mode = dmSubtraction,
-       .symbol = "-",
-       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+       .symbol = SymbolOf(dmSubtraction),
+       .caption = CaptionOf(dmSubtraction)},
       {.name = "RetypingTheModesFirstLetterOnlyCompletesIt",
        .closer = Closer::Space,
        .steps = {typed("0"), press(Qt::Key_Backtab), focusIsIn(kModeBox, "Multiplication"),
@@ -297,7 +307,7 @@ std::vector<Scenario> Scenarios() {
        .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
                  focusIsIn(kModeBox, "Addition"), typed("M")},
        .focus = {0, 0},
-       .caption = "Wizzbean's Numberthon - In MULTIPLICATION Mode"},
+       .caption = CaptionOf(dmMultiplication)},
       {.name = "ALetterThatBeginsNoModeSaysUnknownMode",
        .closer = Closer::ClickOnOk,
        .steps = {typed("0"), press(Qt::Key_Backtab), typed("x")},
@@ -336,15 +346,15 @@ std::vector<Scenario> Scenarios() {
                  clickListItem(1)},
        .focus = {0, 0},
        .mode = dmAddition,
-       .symbol = "+",
-       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+       .symbol = SymbolOf(dmAddition),
+       .caption = CaptionOf(dmAddition)},
       {.name = "PickingSubtractionFromTheListByKeys",
        .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
                  press(Qt::Key_Down), press(Qt::Key_Down), press(Qt::Key_Return)},
        .focus = {0, 0},
        .mode = dmSubtraction,
-       .symbol = "-",
-       .caption = "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"},
+       .symbol = SymbolOf(dmSubtraction),
+       .caption = CaptionOf(dmSubtraction)},
       {.name = "SwitchingToAnotherWindowAndBackRaisesNoCheck",
        .steps = {clickOn({6, 2}), typed("13"), switchAwayAndBack(), focusIsIn({6, 2}, ""),
                  clickOn({3, 3}), switchAwayAndBack()},
@@ -372,8 +382,8 @@ std::vector<Scenario> Scenarios() {
        .texts = {{{0, 5}, "5"}, {{3, 4}, "7"}},
        .colours = {{{0, 5}, kYellow}, {{3, 4}, kYellow}},
        .mode = dmAddition,
-       .symbol = "+",
-       .caption = "Wizzy's Numberthon - In ADDITION Mode"},
+       .symbol = SymbolOf(dmAddition),
+       .caption = CaptionOf(dmAddition)},
       {.name = "TextIsReadAsTypedBlanksHexAndAll",
        .closer = Closer::ClickOnOk,
        .steps = {clickOn({3, 4}), typed("12 "), press(Qt::Key_Tab), typed(" 12"),

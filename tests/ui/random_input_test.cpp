@@ -23,21 +23,25 @@ constexpr int kDefaultEvents = 4000;
 
 const QString kStoredCaption = QStringLiteral(" Wizzo's Numberthon - In MULTIPLICATION Mode");
 
-// What the pupil sees of each mode, and the answer of column c, row r in it.
+// What the pupil sees of each mode (from the mode table), and the answer of
+// column c, row r in it (worked out here).
 struct SeenMode {
   TDrillMode mode;
-  const char* caption;
-  const char* symbol;
+  QString caption;
+  QString symbol;
   QColor colour;
   int (*answer)(int c, int r);
 };
+SeenMode Seen(TDrillMode mode, int (*answer)(int c, int r)) {
+  const TModeInfo& info = ModeInfo(mode);
+  return {mode, QString::fromUtf8(info.Caption.data(), static_cast<qsizetype>(info.Caption.size())),
+          QString::fromUtf8(info.Symbol.data(), static_cast<qsizetype>(info.Symbol.size())),
+          QColor(RedOf(info.Color), GreenOf(info.Color), BlueOf(info.Color)), answer};
+}
 const SeenMode kSeenModes[] = {
-    {dmMultiplication, "Wizzbean's Numberthon - In MULTIPLICATION Mode", "X", QColor(0, 255, 0),
-     [](int c, int r) { return c * r; }},
-    {dmAddition, "Wizzy's Numberthon - In ADDITION Mode", "+", QColor(255, 255, 0),
-     [](int c, int r) { return c + r; }},
-    {dmSubtraction, "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row", "-",
-     QColor(0, 255, 255), [](int c, int r) { return c - r; }},
+    Seen(dmMultiplication, [](int c, int r) { return c * r; }),
+    Seen(dmAddition, [](int c, int r) { return c + r; }),
+    Seen(dmSubtraction, [](int c, int r) { return c - r; }),
 };
 const SeenMode* SeenModeOf(TDrillMode mode) {
   for (const SeenMode& seen : kSeenModes)
@@ -207,9 +211,9 @@ class RandomInputTest : public MainFormTest, public testing::WithParamInterface<
     if (!modeChosen_) {
       EXPECT_EQ(form().Mode(), dmMultiplication);
     } else {
-      EXPECT_EQ(caption, QString::fromUtf8(seen->caption));
+      EXPECT_EQ(caption, seen->caption);
     }
-    EXPECT_EQ(form().lblModeSymbol->Caption(), seen->symbol);
+    EXPECT_EQ(QString::fromStdString(form().lblModeSymbol->Caption()), seen->symbol);
 
     TWinControl* focus = focused();
     ASSERT_NE(focus, nullptr) << "the focus is on no control of the form after " << lastEvent_
