@@ -108,16 +108,24 @@ TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
   EXPECT_EQ(lineEdit(edit)->selectedText().size(), kLineEditLimit);
   EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), before);
 
-  // The window goes on as before: the right answer is taken and praised.
+  // The window goes on as before: a wrong answer is told in the plain look
+  // (a drawn praise could be the longest, which a small screen wraps in the
+  // text area), then the right answer is taken and praised.
   boxes.clear();
   key(Qt::Key_Backspace);
+  type("7");
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.texts(), std::vector<QString>{"Please try again."});
+  ASSERT_EQ(places.size(), 2U);
+  EXPECT_TRUE(places[1].plainLabel);
+  EXPECT_TRUE(places[1].wholeTextShown);
+  boxes.clear();
   type("6");
   key(Qt::Key_Tab);
   ASSERT_EQ(boxes.seen().size(), 1U);
   EXPECT_TRUE(boxes.seen()[0].infoIcon);
-  ASSERT_EQ(places.size(), 2U);
-  EXPECT_TRUE(places[1].plainLabel);  // an ordinary message keeps the plain look
-  EXPECT_TRUE(places[1].wholeTextShown);
+  ASSERT_EQ(places.size(), 3U);
+  EXPECT_TRUE(places[2].wholeTextShown);
   EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), QColor(0, 255, 0));
   EXPECT_EQ(focused(), box(3, 3));
 }
