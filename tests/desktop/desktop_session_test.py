@@ -179,47 +179,59 @@ def check_hidpi(program):
         desktop.env["QT_SCALE_FACTOR"] = "2"
         app = desktop.start([program], "program.log")
         window = desktop.find_window("Numberthon")
-        time.sleep(0.5)  # the first paint
         if app.poll() is not None:
             raise Failure("the program ended: " + desktop.log("program.log"))
         x, y, w, h = desktop.geometry(window)
         print(f"window: {w} x {h} device pixels at ({x}, {y})")
         if (w, h) != (2 * CLIENT_W, 2 * CLIENT_H):
             raise Failure(f"window is {w} x {h}, expected {2 * CLIENT_W} x {2 * CLIENT_H}")
-        image = screenshot(desktop, (x, y, w, h), os.path.join(shots, "window.png"))
 
-        # The window manager gets the program's icon with the window.
-        icons = set(re.findall(r"Icon \((\d+) x \d+\)",
-                               desktop.run(["xprop", "-id", window, "_NET_WM_ICON"])))
-        print(f"_NET_WM_ICON sizes: {sorted(icons, key=int)}")
-        if not {"32", "48"} <= icons:  # at scale 2 the small sizes come doubled
-            raise Failure(f"the window's icon has sizes {sorted(icons)}, expected 32 and 48 among them")
+        # Looked at until it holds: a busy machine may not have painted yet.
+        def window_as_shown():
+            image = screenshot(desktop, (x, y, w, h), os.path.join(shots, "window.png"))
 
-        # Layout: inside every box, at twice its place, the box's white; between rows of
-        # panels, the panels' face. An unscaled or shifted layout puts other colours there.
-        white = (255, 255, 255)
-        for column in range(10):
+            # The window manager gets the program's icon with the window.
+            icons = set(re.findall(r"Icon \((\d+) x \d+\)",
+                                   desktop.run(["xprop", "-id", window, "_NET_WM_ICON"])))
+            print(f"_NET_WM_ICON sizes: {sorted(icons, key=int)}")
+            if not {"32", "48"} <= icons:  # at scale 2 the small sizes come doubled
+                raise Failure(f"the window's icon has sizes {sorted(icons)}, expected 32 and 48 among them")
+
+            # Layout: inside every box, at twice its place, the box's white; between rows of
+            # panels, the panels' face. An unscaled or shifted layout puts other colours there.
+            white = (255, 255, 255)
+            for column in range(10):
+                for row in range(10):
+                    left = 2 * (GRID_LEFT + COLUMN_STEP * column)
+                    top = 2 * (GRID_TOP + ROW_STEP * row)
+                    for dx, dy in ((14, 10), (2 * BOX_W - 10, 10), (14, 2 * BOX_H - 10)):
+                        if image.pixel(left + dx, top + dy) != white:
+                            raise Failure(f"box column {column}, row {row}: {image.pixel(left + dx, top + dy)}"
+                                          f" at ({left + dx}, {top + dy}), expected white")
+            # Crisp text: the row numbers are drawn at twice the size, so their edges fall on
+            # single device pixels; a picture drawn at 1x and doubled has only 2 x 2 blocks.
+            mixed = 0
             for row in range(10):
-                left = 2 * (GRID_LEFT + COLUMN_STEP * column)
                 top = 2 * (GRID_TOP + ROW_STEP * row)
-                for dx, dy in ((14, 10), (2 * BOX_W - 10, 10), (14, 2 * BOX_H - 10)):
-                    if image.pixel(left + dx, top + dy) != white:
-                        raise Failure(f"box column {column}, row {row}: {image.pixel(left + dx, top + dy)}"
-                                      f" at ({left + dx}, {top + dy}), expected white")
-        # Crisp text: the row numbers are drawn at twice the size, so their edges fall on
-        # single device pixels; a picture drawn at 1x and doubled has only 2 x 2 blocks.
-        mixed = 0
-        for row in range(10):
-            top = 2 * (GRID_TOP + ROW_STEP * row)
-            for by in range(top + 6, top + 2 * BOX_H - 6, 2):
-                for bx in range(12, 2 * GRID_LEFT - 12, 2):
-                    block = {image.pixel(bx, by), image.pixel(bx + 1, by),
-                             image.pixel(bx, by + 1), image.pixel(bx + 1, by + 1)}
-                    mixed += len(block) > 1
-        print(f"row-number 2 x 2 blocks with more than one colour: {mixed}")
-        if mixed < 20:
-            raise Failure(f"only {mixed} mixed 2 x 2 blocks in the row numbers: text looks"
-                          " drawn at 1x and doubled")
+                for by in range(top + 6, top + 2 * BOX_H - 6, 2):
+                    for bx in range(12, 2 * GRID_LEFT - 12, 2):
+                        block = {image.pixel(bx, by), image.pixel(bx + 1, by),
+                                 image.pixel(bx, by + 1), image.pixel(bx + 1, by + 1)}
+                        mixed += len(block) > 1
+            print(f"row-number 2 x 2 blocks with more than one colour: {mixed}")
+            if mixed < 20:
+                raise Failure(f"only {mixed} mixed 2 x 2 blocks in the row numbers: text looks"
+                              " drawn at 1x and doubled")
+
+        deadline = time.monotonic() + WAIT
+        while True:
+            try:
+                window_as_shown()
+                break
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
     finally:
         desktop.stop()
 
