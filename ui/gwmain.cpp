@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "drill/drillmodes.h"
 #include "drill/rndmstrs.h"
 #include "rtl/random.h"
 #include "rtl/resstr.h"
@@ -14,6 +15,8 @@
 extern const std::string_view gwmainFormDescription;
 
 TfrmGridwise* frmGridwise = nullptr;
+
+TfrmGridwise::TfrmGridwise(TComponent* AOwner) : TForm(AOwner), FMode(dmMultiplication) {}
 
 void TfrmGridwise::FormCreate(TObject* /*Sender*/) {
   Randomize();

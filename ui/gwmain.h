@@ -3,11 +3,15 @@
 // names, private fields with F, handlers named control plus event.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "drill/drillmodes.h"
 #include "vcl/forms.h"
+
+// The drill mode, declared here only by name: the drill rules are the form's
+// own business, so a user of the form (the start-up block) cannot reach them.
+enum TDrillMode : std::uint8_t;
 
 // The published controls, in the order the description creates them.
 #define GWMAIN_CONTROLS(X) \
@@ -129,7 +133,7 @@
 
 class TfrmGridwise : public TForm {
  public:
-  explicit TfrmGridwise(TComponent* AOwner) : TForm(AOwner) {}
+  explicit TfrmGridwise(TComponent* AOwner);
 
 #define GWMAIN_DECLARE_FIELD(Class, Name) Class* Name = nullptr;
   GWMAIN_CONTROLS(GWMAIN_DECLARE_FIELD)
@@ -153,7 +157,7 @@ class TfrmGridwise : public TForm {
   [[nodiscard]] std::string MissingField() const override;
 
  private:
-  TDrillMode FMode = dmMultiplication;
+  TDrillMode FMode;
 };
 
 extern TfrmGridwise* frmGridwise;

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "drill/drillmodes.h"
 #include "modal_boxes.h"
 #include "ui/gwmain.h"
 
