@@ -1,26 +1,21 @@
 # The two everyday commands: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-debug build-asan build-fuzz test-asan test-fuzz fuzz bench build-bench clean
+# (the build-% targets are not listed: make applies no pattern rule to a phony target)
+.PHONY: run test deps test-asan test-fuzz fuzz bench clean
+
+# The dependencies are installed once per command: the recursive makes that
+# `make test` starts are told they are there already.
+DEPS ?= deps
 
 deps:
 	bash scripts/install-deps
 
-build-release: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-
-build-debug: deps
-	cmake --preset debug
-	cmake --build --preset debug -j $(JOBS)
-
-build-asan: deps
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-
-build-fuzz: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+# build-release, build-debug, build-asan, build-fuzz, build-bench: one build
+# per CMake preset.
+build-%: $(DEPS)
+	cmake --preset $*
+	cmake --build --preset $* -j $(JOBS)
 
 run: build-release
 	./build/release/app/gridwise
@@ -29,8 +24,8 @@ run: build-release
 # bounded run of each fuzzer.
 test: build-debug
 	ctest --preset debug -j $(JOBS)
-	$(MAKE) test-asan
-	$(MAKE) test-fuzz
+	$(MAKE) test-asan DEPS=
+	$(MAKE) test-fuzz DEPS=
 
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
@@ -48,10 +43,6 @@ fuzz: build-fuzz
 	    -DEXTRA_SEEDS=$$extra -DWORK=build/fuzz/sessions/$$name -DSECONDS=$(FUZZ_SECONDS) \
 	    -P tests/fuzz/run_fuzzer.cmake || exit 1; \
 	done
-
-build-bench: deps
-	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
 
 # Release build of the program, the bare Qt floor and the benchmarks; runs
 # them all and prints one table of the figures against their goals.
