@@ -62,15 +62,18 @@ void Randomize() {
 }
 
 int Random(int range) {
+  return RandomFrom(range, [] { return static_cast<std::uint32_t>(Generator().Next() >> 32U); });
+}
+
+int RandomFrom(int range, const std::function<std::uint32_t()>& nextWord) {
   if (range <= 0) return 0;
-  // Lemire's multiply-and-shift on the top 32 bits, rejecting the few low
+  // Lemire's multiply-and-shift on a 32-bit word, rejecting the few low
   // products that would make some results more likely than others.
   const auto bound = static_cast<std::uint32_t>(range);
   const std::uint32_t threshold = (0U - bound) % bound;  // 2^32 mod bound
   std::uint64_t product = 0;
   do {
-    const auto draw = static_cast<std::uint32_t>(Generator().Next() >> 32U);
-    product = static_cast<std::uint64_t>(draw) * bound;
+    product = static_cast<std::uint64_t>(nextWord()) * bound;
   } while (static_cast<std::uint32_t>(product) < threshold);
   return static_cast<int>(product >> 32U);
 }

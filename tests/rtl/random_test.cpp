@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,26 @@ TEST(RandomTest, NonPositiveRangesGiveZero) {
   SetRandSeed(1);
   for (const int range : {0, -1, -13, INT_MIN}) {
     EXPECT_EQ(Random(range), 0) << "range " << range;
+  }
+}
+
+// Counted exactly on chosen words rather than estimated from a sample. For
+// the range 3 x 2^29 a word w gives w * 3 / 8, so every eight consecutive
+// words reach three results, and two of the words must be drawn again to
+// give each result the same number of words. Fed the words 0, 1, 2, ...
+// (a whole number of eights), every result comes out exactly twice; a draw
+// without the rejection gives the pattern 3, 3, 2 instead.
+TEST(RandomTest, EveryResultHasTheSameNumberOfWords) {
+  constexpr int kRange = 3 << 29;
+  constexpr std::uint32_t kWords = 8 * 1024;
+  std::uint32_t next = 0;
+  const auto source = [&next] { return next++; };
+  std::map<int, int> times;
+  while (next < kWords) ++times[RandomFrom(kRange, source)];
+  EXPECT_EQ(next, kWords) << "the last draw went past the words fed";
+  ASSERT_EQ(times.size(), std::size_t{kWords / 8 * 3});
+  for (const auto& [result, count] : times) {
+    ASSERT_EQ(count, 2) << "result " << result;
   }
 }
 
