@@ -5,16 +5,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTranslator>
+#include <QtEndian>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "rtl/resstr.h"
 #include "vcl/forms.h"
@@ -25,41 +27,75 @@ namespace {
 
 // Where the program keeps its resources, whatever it is called; the
 // packaging puts its icon and compiled translations there.
-const QString kIconResource = QStringLiteral(":/application/icon.svg");
+const QString kIconResource = QStringLiteral(":/application/icon.argb");
 const QString kTranslationsResource = QStringLiteral(":/application/translations");
 const QString kTranslatorName = QStringLiteral("vclTranslator");
+constexpr quint32 kLargestIconSize = 1024;
+constexpr int kLargestWindowIconSize = 64;
 
-// Draws the icon at the size asked for, when asked: the window system takes
-// a few small sizes at start-up, and nothing pays for sizes never shown.
-class SvgIconEngine : public QIconEngine {
+// The icon as drawn at build time: for each size, the size and then its
+// premultiplied ARGB pixels, all 32-bit little-endian.
+class PrerenderedIconEngine : public QIconEngine {
  public:
-  explicit SvgIconEngine(const QString& file) : file_(file), renderer_(file) {}
-  [[nodiscard]] bool isValid() const { return renderer_.isValid(); }
+  explicit PrerenderedIconEngine(const QByteArray& pixels) : pixels_(pixels) {
+    qsizetype at = 0;
+    while (pixels_.size() - at >= 4) {
+      const auto size = qFromLittleEndian<quint32>(pixels_.constData() + at);
+      if (size == 0 || size > kLargestIconSize) break;  // a damaged file
+      const qsizetype bytes = qsizetype{4} * size * size;
+      if (pixels_.size() - at - 4 < bytes) break;
+      images_.push_back({static_cast<int>(size), at + 4});
+      at += 4 + bytes;
+    }
+    std::sort(images_.begin(), images_.end(),
+              [](const Image& a, const Image& b) { return a.size < b.size; });
+  }
+  [[nodiscard]] bool isValid() const { return !images_.empty(); }
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
-             QIcon::State /*state*/) override {
-    renderer_.render(painter, rect);
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
+  // The size drawn for it, else the next larger one (or the largest) scaled.
+  QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    if (images_.empty() || size.isEmpty()) return {};
+    const int wanted = std::max(size.width(), size.height());
+    const auto larger = std::find_if(images_.begin(), images_.end(),
+                                     [wanted](const Image& image) { return image.size >= wanted; });
+    QPixmap pixmap = QPixmap::fromImage(Decode(larger != images_.end() ? *larger : images_.back()));
+    if (pixmap.size() == size) return pixmap;
+    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  [[nodiscard]] QIconEngine* clone() const override { return new SvgIconEngine(file_); }
+  [[nodiscard]] QIconEngine* clone() const override { return new PrerenderedIconEngine(pixels_); }
+  // What the window system is handed: the sizes desktops show in title
+  // bars, task bars and switchers.
   QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    QList<QSize> sizes;
+    for (const Image& image : images_)
+      if (image.size <= kLargestWindowIconSize) sizes.append({image.size, image.size});
+    return sizes;
   }
 
  private:
-  QString file_;
-  QSvgRenderer renderer_;
+  struct Image {
+    int size;
+    qsizetype offset;
+  };
+  [[nodiscard]] QImage Decode(const Image& image) const {
+    QImage decoded(image.size, image.size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.size; ++y)
+      qFromLittleEndian<quint32>(pixels_.constData() + image.offset + qsizetype{4} * image.size * y,
+                                 image.size, decoded.scanLine(y));
+    return decoded;
+  }
+
+  QByteArray pixels_;  // the resource's bytes, not a copy
+  std::vector<Image> images_;
 };
 
 QIcon ApplicationIcon() {
-  if (!QFile::exists(kIconResource)) return {};  // a program built without the resources
-  auto engine = std::make_unique<SvgIconEngine>(kIconResource);
+  const QResource resource(kIconResource);
+  if (!resource.isValid()) return {};  // a program built without the resources
+  auto engine = std::make_unique<PrerenderedIconEngine>(resource.uncompressedData());
   if (!engine->isValid()) return {};
   return QIcon(engine.release());  // the icon owns its engine
 }

@@ -11,7 +11,9 @@ namespace {
 TEST_F(MainFormTest, TheWindowShowsTheInstalledIcon) {
   const QIcon icon = form().Handle()->windowIcon();
   ASSERT_FALSE(icon.isNull());
-  for (const int size : {16, 32, 48, 256}) {
+  // Every size built into the program, drawn here from the packaged file,
+  // so an icon left over from an older drawing fails.
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     QSvgRenderer renderer(QStringLiteral(GRIDWISE_ICON_FILE));
     ASSERT_TRUE(renderer.isValid());
     QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -24,6 +26,21 @@ TEST_F(MainFormTest, TheWindowShowsTheInstalledIcon) {
     ASSERT_EQ(shown.size(), expected.size()) << size;
     EXPECT_EQ(shown, expected) << "at " << size << " px";
   }
+}
+
+TEST_F(MainFormTest, TheWindowSystemIsHandedTheSmallSizes) {
+  const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  EXPECT_EQ(form().Handle()->windowIcon().availableSizes(), expected);
+}
+
+TEST_F(MainFormTest, TheIconBetweenItsDrawnSizesIsTheNextLargerScaled) {
+  const QIcon icon = form().Handle()->windowIcon();
+  const QImage scaled = icon.pixmap(40, 40).toImage();
+  ASSERT_EQ(scaled.size(), QSize(40, 40));
+  const QImage expected =
+      icon.pixmap(48, 48).toImage().scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_EQ(scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 }  // namespace
