@@ -10,7 +10,8 @@ Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
          as ./screenshots-hidpi/window.png
   atspi  every box is named by its fact, the mode box "Mode"; after a mode change by real
          keys the names follow (with name-change events); a wrong answer opens an alert
-         that carries its text and is activated (the event a screen reader reads it on)
+         that carries its text, and is shown and activated with the alert as the events' source
+         (the events a screen reader reads it on)
 """
 
 import ctypes
@@ -332,12 +333,16 @@ def check_atspi(program):
         print(f"AT-SPI: {len(renamed)} name-change events for the boxes after the mode change")
         pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
 
-        # What a screen reader acts on to read an alert at once: its window shown and activated.
+        # What a screen reader acts on to read an alert at once: the alert shown (showing
+        # set) and its window activated, both sent with the alert as their source.
         alert_events = []
 
         def on_alert_event(event):
-            if role_of(event.source) == pyatspi.ROLE_ALERT:
-                alert_events.append(event.type)
+            if role_of(event.source) != pyatspi.ROLE_ALERT:
+                return
+            if event.type == "object:state-changed:showing" and event.detail1 != 1:
+                return  # hidden again: not what announces it
+            alert_events.append(str(event.type))
 
         for kind in ("window:activate", "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(on_alert_event, kind)
@@ -354,8 +359,8 @@ def check_atspi(program):
         print(f"AT-SPI: alert {box.name!r}: {box.description!r}")
         if box.description != "Please try again.":
             raise Failure(f"the alert says {box.description!r}, expected 'Please try again.'")
-        wait_for("the alert's window:activate event",
-                 lambda: "window:activate" in alert_events, pump=pump)
+        for kind in ("object:state-changed:showing", "window:activate"):
+            wait_for(f"the alert's {kind} event", lambda: kind in alert_events, pump=pump)
         print(f"AT-SPI: alert events {sorted(set(alert_events))}")
         for kind in ("window:activate", "object:state-changed:showing"):
             pyatspi.Registry.deregisterEventListener(on_alert_event, kind)
