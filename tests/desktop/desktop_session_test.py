@@ -14,115 +14,40 @@ Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
          (the events a screen reader reads it on)
 """
 
-import ctypes
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
 
 WAIT = 15.0  # seconds any one thing may take
 CLIENT_W, CLIENT_H = 428, 245
 GRID_LEFT, GRID_TOP, COLUMN_STEP, ROW_STEP, BOX_W, BOX_H = 28, 16, 40, 20, 40, 21
 
 
-class Failure(Exception):
-    pass
-
-
-def die_with_parent():
-    # A CTest timeout kills this script with SIGKILL; the children must not outlive it.
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
-
 def wait_for(what, probe, timeout=WAIT, pump=None):
-    deadline = time.monotonic() + timeout
-    while True:
-        if pump:
-            pump()
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(0.05)
+    return xsession.wait_for(what, probe, timeout, pump)
 
 
-class Desktop:
+class Desktop(xsession.XSession):
     """Processes started for one scenario, all stopped at the end whatever happens."""
 
     def __init__(self):
-        self.dir = tempfile.mkdtemp(prefix="gridwise-desktop-")
-        os.chmod(self.dir, 0o700)
-        self.processes = []
-        self.env = dict(os.environ)
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
-                     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "LANGUAGE", "LC_ALL",
-                     "LC_MESSAGES"):
-            self.env.pop(name, None)
-        self.env.update(XDG_RUNTIME_DIR=self.dir, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
-
-    def start(self, argv, log_name, **kwargs):
-        log = open(os.path.join(self.dir, log_name), "w+")
-        process = subprocess.Popen(argv, env=self.env, stdout=kwargs.pop("stdout", log),
-                                   stderr=log, preexec_fn=die_with_parent, **kwargs)
-        self.processes.append((process, log))
-        return process
-
-    def read_line_from(self, argv, log_name, **kwargs):
-        """Starts a server that writes one line (its address or display) to a pipe."""
-        read_fd, write_fd = os.pipe()
-        argv = [a.replace("{fd}", str(write_fd)) for a in argv]
-        process = self.start(argv, log_name, pass_fds=[write_fd], **kwargs)
-        os.close(write_fd)
-        os.set_blocking(read_fd, False)
-        data = b""
-
-        def line():
-            nonlocal data
-            if process.poll() is not None:
-                raise Failure(f"{argv[0]} ended: {self.log(log_name)}")
-            try:
-                data += os.read(read_fd, 4096)
-            except BlockingIOError:
-                pass
-            return data.endswith(b"\n")
-
-        wait_for(f"{argv[0]} to start", line)
-        os.close(read_fd)
-        return data.decode().strip()
-
-    def log(self, name):
-        with open(os.path.join(self.dir, name), errors="replace") as f:
-            return f.read()[-2000:]
+        super().__init__("gridwise-desktop-", WAIT)
 
     def start_display(self):
-        number = self.read_line_from(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-             "-noreset"], "xvfb.log")
-        self.env["DISPLAY"] = ":" + number
+        super().start_display(1920, 1080)
 
     def start_buses(self):
         address = self.read_line_from(
             ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-
-    def stop(self):
-        for process, log in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-            log.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
 
     def run(self, argv):
         return subprocess.run(argv, env=self.env, check=True, capture_output=True, text=True,

@@ -14,9 +14,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768
 CLIENT_W, CLIENT_H = 428, 245
@@ -33,23 +35,6 @@ def application_title(program):
     return name[:1] + name[1:].lower()
 
 
-class Failure(Exception):
-    pass
-
-
-def die_with_parent():
-    # Runs in each child before exec: if this script is killed (a CTest timeout sends SIGKILL,
-    # which no handler sees), the kernel takes Xvfb and the program down with it.
-    libc = ctypes.CDLL("libc.so.6", use_errno=True)
-    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
-
-def read_back(log):
-    log.flush()
-    log.seek(0)
-    return log.read()
-
-
 class Session:
     """One Xvfb with the program running in it, and the means to look at and drive it."""
 
@@ -57,58 +42,24 @@ class Session:
         self.program = program
         self.shot_dir = shot_dir
         self.shots = 0
-        self.display = None
-        self.xvfb = None
         self.app = None
-        self.runtime_dir = tempfile.mkdtemp(prefix="gridwise-e2e-")
-        # Files, not pipes: nobody reads them while the run goes on, and a full pipe would
-        # stall the writer.
-        self.xvfb_out = open(os.path.join(self.runtime_dir, "xvfb.log"), "w+")
-        self.app_out = open(os.path.join(self.runtime_dir, "program.log"), "w+")
+        self.x = xsession.XSession("gridwise-e2e-", WAIT)
 
     # ---- processes ----------------------------------------------------------------------
 
+    @property
+    def display(self):
+        return self.x.display
+
     def start_xvfb(self):
-        # -displayfd lets the server pick a free display number itself, so parallel runs
-        # never race for one; it writes the number once it accepts connections.
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_fd], stdout=self.xvfb_out, stderr=subprocess.STDOUT,
-            preexec_fn=die_with_parent)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + WAIT
-        os.set_blocking(read_fd, False)
-        while not number.endswith(b"\n"):
-            if self.xvfb.poll() is not None:
-                raise Failure("Xvfb did not start:\n" + read_back(self.xvfb_out))
-            if time.monotonic() > deadline:
-                raise Failure(f"Xvfb gave no display number within {WAIT:.0f} s")
-            try:
-                chunk = os.read(read_fd, 16)
-            except BlockingIOError:
-                time.sleep(0.05)
-                continue
-            if not chunk:
-                raise Failure("Xvfb closed its display pipe without a number")
-            number += chunk
-        os.close(read_fd)
-        self.display = ":" + number.decode().strip()
+        self.x.start_display(SCREEN_W, SCREEN_H)
         self.note(f"Xvfb on display {self.display}")
 
     def env(self):
-        env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
-            env.pop(name, None)
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir)
-        return env
+        return self.x.env
 
     def start_program(self):
-        os.chmod(self.runtime_dir, 0o700)
-        self.app = subprocess.Popen([self.program], env=self.env(), stdout=self.app_out,
-                                    stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+        self.app = self.x.start([self.program], "program.log")
         self.note(f"started {self.program} as pid {self.app.pid}")
 
     def wait_for_exit(self):
@@ -118,16 +69,10 @@ class Session:
             raise Failure(f"the program did not end within {WAIT:.0f} s of the close request")
 
     def stop(self):
-        for proc in (self.app, self.xvfb):
-            if proc is not None and proc.poll() is None:
-                proc.kill()
-                proc.wait(timeout=WAIT)
-        self.app_out.close()
-        self.xvfb_out.close()
-        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        self.x.stop()
 
     def program_output(self):
-        return read_back(self.app_out)
+        return self.x.log("program.log", tail=None)
 
     # ---- looking --------------------------------------------------------------------------
 
@@ -166,14 +111,7 @@ class Session:
         return f"visible windows: {listed}; keyboard focus: {focus} {windows.get(focus, '')!r}"
 
     def wait_until(self, what, probe, timeout=WAIT):
-        deadline = time.monotonic() + timeout
-        while True:
-            result = probe()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure(f"timed out after {timeout:.0f} s waiting for {what}; {self.describe()}")
-            time.sleep(0.1)
+        return xsession.wait_for(what, probe, timeout, describe=self.describe)
 
     def window_named(self, name):
         """The one mapped window whose whole name is name (xdotool matches regexes, ignoring case)."""
