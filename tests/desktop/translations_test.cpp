@@ -75,7 +75,7 @@ TEST_F(MainFormTest, CaptionsAndPraiseStayAsStoredInAnyLanguage) {
   const std::string praise = boxes.seen()[0].text.toStdString();
   EXPECT_NE(std::find(PraiseStrings.begin(), PraiseStrings.end(), praise), PraiseStrings.end())
       << praise;
-  EXPECT_EQ(form().Caption(), " Wizzo's Numberthon - In MULTIPLICATION Mode");
+  EXPECT_EQ(form().Caption(), kStoredCaption);
   EXPECT_EQ(form().cbxMode->Items(),
             (std::vector<std::string>{"Multiplication", "Addition", "Subtraction"}));
   Application->LoadTranslations("en_US");

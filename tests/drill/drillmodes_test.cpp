@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gwmain_facts.h"
 #include "rtl/sysutils.h"
 
 namespace {
@@ -39,11 +40,10 @@ constexpr std::array<std::array<std::string_view, 10>, 10> kBoxNames{{
 
 constexpr std::array<TDrillMode, 3> kAllModes{dmMultiplication, dmAddition, dmSubtraction};
 
-// The box at a column and row, with the Tag the layout stores for it:
-// column 0 below row 0 carries 10 x row, every other box 10 x column + row.
+// The box at a column and row, with the Tag the layout stores for it.
 TAnswerBox BoxAt(int column, int row) {
-  const int tag = column == 0 && row > 0 ? 10 * row : 10 * column + row;
-  return {kBoxNames.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)), tag};
+  return {kBoxNames.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)),
+          StoredTag(column, row)};
 }
 
 int Oracle(TDrillMode mode, int column, int row) {

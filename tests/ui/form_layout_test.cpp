@@ -40,7 +40,7 @@ TEST_F(FormLayoutTest, EveryBoxTakesItsTagAndTabPositionFromWhereItSits) {
     places.insert({c, r});
     names.insert(edit->Name());
 
-    EXPECT_EQ(edit->Tag, c == 0 && r > 0 ? 10 * r : 10 * c + r);
+    EXPECT_EQ(edit->Tag, StoredTag(c, r));
     EXPECT_EQ(edit->TabOrder(), 10 * r + c);
     EXPECT_TRUE(edit->TabStop());
     if (c == 0) {
@@ -115,8 +115,8 @@ TEST_F(FormLayoutTest, StartsInMultiplicationWithTheStoredCaption) {
   EXPECT_EQ(form().cbxMode->ItemIndex(), 0);
   EXPECT_EQ(form().lblModeSymbol->Caption(), "X");
   EXPECT_EQ(form().Mode(), dmMultiplication);
-  EXPECT_EQ(form().Caption(), " Wizzo's Numberthon - In MULTIPLICATION Mode");
-  EXPECT_EQ(form().Handle()->windowTitle(), " Wizzo's Numberthon - In MULTIPLICATION Mode");
+  EXPECT_EQ(form().Caption(), kStoredCaption);
+  EXPECT_EQ(form().Handle()->windowTitle(), ToQString(kStoredCaption));
 }
 
 TEST_F(FormLayoutTest, WindowHasItsClientSizeAndCannotBeResized) {

@@ -20,20 +20,13 @@
 
 namespace {
 
-const QString kStoredCaption = " Wizzo's Numberthon - In MULTIPLICATION Mode";
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kAqua(0, 255, 255);
 
 // What the window shows for a mode, as the mode table gives it.
-QString CaptionOf(TDrillMode mode) {
-  const std::string_view caption = ModeInfo(mode).Caption;
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
-QString SymbolOf(TDrillMode mode) {
-  const std::string_view symbol = ModeInfo(mode).Symbol;
-  return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
-}
+QString CaptionOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Caption); }
+QString SymbolOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Symbol); }
 
 // Stand-ins in an expected box, filled in when the box is compared.
 const QString kAnyPraise = "<one of the praise texts>";
@@ -41,7 +34,7 @@ const QString kApplicationTitle = "<the application title>";
 
 bool IsPraise(const QString& text) {
   return std::any_of(PraiseStrings.begin(), PraiseStrings.end(), [&](std::string_view praise) {
-    return text == QString::fromUtf8(praise.data(), static_cast<qsizetype>(praise.size()));
+    return text == ToQString(praise);
   });
 }
 
@@ -139,7 +132,7 @@ struct Scenario {
   std::vector<std::pair<Place, QColor>> colours{};  // every other box is clWindow
   TDrillMode mode = dmMultiplication;
   QString symbol = "X";
-  QString caption = kStoredCaption;
+  QString caption = ToQString(kStoredCaption);
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }

@@ -21,8 +21,6 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261220;
 constexpr int kDefaultEvents = 4000;
 
-const QString kStoredCaption = QStringLiteral(" Wizzo's Numberthon - In MULTIPLICATION Mode");
-
 // What the pupil sees of each mode (from the mode table), and the answer of
 // column c, row r in it (worked out here).
 struct SeenMode {
@@ -34,8 +32,7 @@ struct SeenMode {
 };
 SeenMode Seen(TDrillMode mode, int (*answer)(int c, int r)) {
   const TModeInfo& info = ModeInfo(mode);
-  return {mode, QString::fromUtf8(info.Caption.data(), static_cast<qsizetype>(info.Caption.size())),
-          QString::fromUtf8(info.Symbol.data(), static_cast<qsizetype>(info.Symbol.size())),
+  return {mode, ToQString(info.Caption), ToQString(info.Symbol),
           QColor(RedOf(info.Color), GreenOf(info.Color), BlueOf(info.Color)), answer};
 }
 const SeenMode kSeenModes[] = {
@@ -205,7 +202,7 @@ class RandomInputTest : public MainFormTest, public testing::WithParamInterface<
     const QString caption = QString::fromStdString(form().Caption());
     const SeenMode* seen = SeenModeOf(form().Mode());
     ASSERT_NE(seen, nullptr) << "mode " << static_cast<int>(form().Mode());
-    if (caption != kStoredCaption) modeChosen_ = true;
+    if (caption != ToQString(kStoredCaption)) modeChosen_ = true;
     if (caption != lastCaption_) ++modeChanges_;
     lastCaption_ = caption;
     if (!modeChosen_) {
@@ -271,7 +268,7 @@ class RandomInputTest : public MainFormTest, public testing::WithParamInterface<
   std::string lastEvent_;  // for the failure message
   int presses_ = 0;
   int clicks_ = 0;
-  QString lastCaption_ = kStoredCaption;
+  QString lastCaption_ = ToQString(kStoredCaption);
   int modeChanges_ = 0;
   int inModeBox_ = 0;
   int colourings_[3] = {};  // by mode

@@ -12,10 +12,17 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "drill/drillmodes.h"
+#include "gwmain_facts.h"
 #include "modal_boxes.h"
 #include "ui/gwmain.h"
+
+// Our UTF-8 texts (the mode table's, the praise texts) as the toolkit shows them.
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Readable failure messages for the toolkit's values.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -38,12 +45,6 @@ struct Place {
 };
 inline constexpr Place kModeBox{};
 inline constexpr Place kNowhere{-2, -2};
-
-// The geometry the layout gives the grid: where column c, row r lies.
-inline constexpr int kGridLeft = 28;
-inline constexpr int kGridTop = 16;
-inline constexpr int kColumnStep = 40;
-inline constexpr int kRowStep = 20;
 
 class MainFormTest : public testing::Test {
  protected:

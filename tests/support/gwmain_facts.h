@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the tests know of the main form from outside its code: where the
+// layout puts column c, row r, the caption it is stored with and the Tag the
+// layout gives each box. Standard library only, so the drill tests share it.
+#pragma once
+
+#include <string_view>
+
+// The geometry the layout gives the grid: where column c, row r lies.
+inline constexpr int kGridLeft = 28;
+inline constexpr int kGridTop = 16;
+inline constexpr int kColumnStep = 40;
+inline constexpr int kRowStep = 20;
+
+// The caption the window has before any mode is chosen.
+inline constexpr std::string_view kStoredCaption = " Wizzo's Numberthon - In MULTIPLICATION Mode";
+
+// The Tag the layout stores for the box at column c, row r: column 0 below
+// row 0 carries 10 x row, every other box 10 x column + row.
+constexpr int StoredTag(int column, int row) {
+  return column == 0 && row > 0 ? 10 * row : 10 * column + row;
+}
