@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QStandardItemModel>
 #include <QWheelEvent>
 
@@ -294,6 +295,11 @@ ComboWidget::ComboWidget(TComboBox* combo) : ControlLink(combo), combo_(combo) {
   connect(this, &QComboBox::activated, this, [this](int) {
     if (!editing_) combo_->Change();
   });
+  // The toolkit selects the item equal to the text when editing finishes
+  // (focus leaving, Enter) and reports it as a pick; the item stays what the
+  // last edit made it.
+  QObject::disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
+                      QMetaMethod());
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
     if (editing_) return;
     clearSelectionKeepingText();

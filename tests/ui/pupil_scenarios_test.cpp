@@ -1,6 +1,7 @@
 // The pupil at the keyboard and mouse: real key presses and clicks on the
 // window, real message boxes read and closed as a pupil closes them.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -71,6 +72,7 @@ struct Step {
     ClickListItem,
     Type,
     Press,
+    Paste,
     SwitchAway,
     CloseWindow,
     FocusIsIn
@@ -94,6 +96,8 @@ Step press(Qt::Key key) { return {.kind = Step::Press, .key = key}; }
 Step pressWith(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   return {.kind = Step::Press, .key = key, .modifiers = modifiers};
 }
+// Ctrl+V with the text on the clipboard.
+Step pasted(const QString& text) { return {.kind = Step::Paste, .text = text}; }
 // To another application's window and back.
 Step switchAwayAndBack() { return {.kind = Step::SwitchAway}; }
 Step closeWindow() { return {.kind = Step::CloseWindow}; }
@@ -348,6 +352,20 @@ std::vector<Scenario> Scenarios() {
        .mode = dmSubtraction,
        .symbol = SymbolOf(dmSubtraction),
        .caption = CaptionOf(dmSubtraction)},
+      // Leaving the mode box is no change, even when an edit left its text
+      // equal to an item.
+      {.name = "BackspaceAtTheStartOfTheModeTextSaysUnknownModeOnce",
+       .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Home), press(Qt::Key_Backspace)},
+       .boxes = {praiseFrom({0, 0}), unknownMode()},
+       .focus = {0, 0}},
+      {.name = "PastingAModeNameSaysUnknownModeOnce",
+       .steps = {press(Qt::Key_Backtab), pasted("Subtraction")},
+       .boxes = {unknownMode()},
+       .focus = {0, 0}},
+      {.name = "PastingAModeNameInLowerCaseSaysUnknownMode",
+       .steps = {press(Qt::Key_Backtab), pasted("addition")},
+       .boxes = {unknownMode()},
+       .focus = {0, 0}},
       {.name = "SwitchingToAnotherWindowAndBackRaisesNoCheck",
        .steps = {clickOn({6, 2}), typed("13"), switchAwayAndBack(), focusIsIn({6, 2}, ""),
                  clickOn({3, 3}), switchAwayAndBack()},
@@ -470,6 +488,10 @@ class PupilScenarioTest : public MainFormTest, public testing::WithParamInterfac
         break;
       case Step::Press:
         key(step.key, step.modifiers);
+        break;
+      case Step::Paste:
+        QApplication::clipboard()->setText(step.text);
+        key(Qt::Key_V, Qt::ControlModifier);
         break;
       case Step::SwitchAway: {
         QWidget other;

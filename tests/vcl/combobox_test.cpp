@@ -517,6 +517,24 @@ TEST_F(ComboTest, PickFromTheListRaisesWithTheItem) {
   EXPECT_EQ(edit()->text(), "Subtraction");
 }
 
+// The toolkit selects the item equal to the text when editing finishes;
+// here the item stays what the edit made it, and nothing more is raised.
+TEST_F(ComboTest, EditEqualToAnItemStaysUnselectedOnEnterAndLeaving) {
+  combo()->SetFocus();
+  combo()->SetItemIndex(0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  ASSERT_EQ(edit()->text(), "Multiplication");
+  ASSERT_EQ(changes_, std::vector<int>{-1});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(combo()->ItemIndex(), -1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->Get<TEdit>("edtA")->Handle());
+  EXPECT_EQ(combo()->ItemIndex(), -1);
+  EXPECT_EQ(edit()->text(), "Multiplication");
+  EXPECT_EQ(changes_, std::vector<int>{-1});
+}
+
 TEST_F(ComboTest, ErrorInTheChangeHandlerIsReported) {
   combo()->SetFocus();
   onChange_ = [] { throw Exception("No such mode"); };
