@@ -300,6 +300,7 @@ ComboWidget::ComboWidget(TComboBox* combo) : ControlLink(combo), combo_(combo) {
   // last edit made it.
   QObject::disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                       QMetaMethod());
+  view()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
     if (editing_) return;
     clearSelectionKeepingText();
@@ -350,6 +351,39 @@ void ComboWidget::backspace() {
   editing_ = false;
   clearSelectionKeepingText();
   combo_->Change();
+}
+
+bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view() || event->type() != QEvent::KeyPress || movingInList_)
+    return QComboBox::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const bool arrow = press->key() == Qt::Key_Up || press->key() == Qt::Key_Down;
+  if (!arrow || (press->modifiers() & Qt::AltModifier) != 0)
+    return QComboBox::eventFilter(watched, event);
+  // The list moves its highlight its own way (from where the pointer left
+  // it, past the ends not at all); the item it lands on is the pupil's pick.
+  movingInList_ = true;
+  QCoreApplication::sendEvent(view(), event);
+  movingInList_ = false;
+  const int row = view()->currentIndex().row();
+  if (row >= 0 && row != currentIndex()) selectFromList(row);
+  return true;
+}
+
+void ComboWidget::selectFromList(int index) {
+  editing_ = true;
+  setCurrentIndex(index);
+  lineEdit()->selectAll();
+  editing_ = false;
+  combo_->Change();
+  // A focus move away from the box closes its list.
+  if (const TForm* form = combo_->ParentForm(); form != nullptr && form->ActiveControl() != combo_)
+    hidePopup();
+}
+
+void ComboWidget::hidePopup() {
+  QComboBox::hidePopup();
+  if (combo_->Focused()) lineEdit()->selectAll();
 }
 
 void ComboWidget::keyPressEvent(QKeyEvent* event) {

@@ -75,7 +75,8 @@ struct Step {
     Paste,
     SwitchAway,
     CloseWindow,
-    FocusIsIn
+    FocusIsIn,
+    ListIsOpen
   } kind = Click;
   Place place{};
   QString text{};  // typed, a control's name, or the selected text expected
@@ -98,6 +99,8 @@ Step pressWith(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 // Ctrl+V with the text on the clipboard.
 Step pasted(const QString& text) { return {.kind = Step::Paste, .text = text}; }
+// A look at the mode box's list halfway through: open or closed.
+Step listIsOpen(bool open) { return {.kind = Step::ListIsOpen, .item = open ? 1 : 0}; }
 // To another application's window and back.
 Step switchAwayAndBack() { return {.kind = Step::SwitchAway}; }
 Step closeWindow() { return {.kind = Step::CloseWindow}; }
@@ -345,13 +348,32 @@ std::vector<Scenario> Scenarios() {
        .mode = dmAddition,
        .symbol = SymbolOf(dmAddition),
        .caption = CaptionOf(dmAddition)},
-      {.name = "PickingSubtractionFromTheListByKeys",
-       .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
-                 press(Qt::Key_Down), press(Qt::Key_Down), press(Qt::Key_Return)},
+      // The selection moved by an arrow key in the open list is a change at
+      // once; the handler's focus move closes the list.
+      {.name = "DownInTheOpenListPicksTheNextModeAtOnce",
+       .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier), listIsOpen(true),
+                 press(Qt::Key_Down), listIsOpen(false), focusIsIn({0, 0}, ""),
+                 press(Qt::Key_Backtab), press(Qt::Key_F4), listIsOpen(true), press(Qt::Key_Down),
+                 listIsOpen(false)},
        .focus = {0, 0},
        .mode = dmSubtraction,
        .symbol = SymbolOf(dmSubtraction),
        .caption = CaptionOf(dmSubtraction)},
+      {.name = "UpInTheOpenListPicksThePreviousMode",
+       .steps = {press(Qt::Key_Backtab), typed("s"), press(Qt::Key_Backtab), press(Qt::Key_F4),
+                 listIsOpen(true), press(Qt::Key_Up), listIsOpen(false)},
+       .focus = {0, 0},
+       .mode = dmAddition,
+       .symbol = SymbolOf(dmAddition),
+       .caption = CaptionOf(dmAddition)},
+      {.name = "UpInTheOpenListOnTheFirstModeChangesNothing",
+       .steps = {typed("0"), press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
+                 press(Qt::Key_Up), listIsOpen(true), press(Qt::Key_Escape), listIsOpen(false)},
+       .boxes = {praiseFrom({0, 0})},
+       .focus = kModeBox,
+       .selected = "Multiplication",
+       .texts = {{{0, 0}, "0"}},
+       .colours = {{{0, 0}, kLime}}},
       // Leaving the mode box is no change, even when an edit left its text
       // equal to an item.
       {.name = "BackspaceAtTheStartOfTheModeTextSaysUnknownModeOnce",
@@ -512,6 +534,11 @@ class PupilScenarioTest : public MainFormTest, public testing::WithParamInterfac
       case Step::FocusIsIn:
         ASSERT_EQ(placeOf(focused()), step.place) << "halfway";
         EXPECT_EQ(lineEditOf(focused())->selectedText(), step.text) << "halfway";
+        break;
+      case Step::ListIsOpen:
+        EXPECT_EQ(static_cast<QComboBox*>(form().cbxMode->Handle())->view()->isVisible(),
+                  step.item == 1)
+            << "the mode box's list, halfway";
         break;
     }
   }

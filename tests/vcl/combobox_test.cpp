@@ -2,6 +2,7 @@
 // item, and which of them raise OnChange with which index.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -533,6 +534,34 @@ TEST_F(ComboTest, EditEqualToAnItemStaysUnselectedOnEnterAndLeaving) {
   EXPECT_EQ(combo()->ItemIndex(), -1);
   EXPECT_EQ(edit()->text(), "Multiplication");
   EXPECT_EQ(changes_, std::vector<int>{-1});
+}
+
+// In the open list the arrow keys pick at once, and the list stays open
+// while the focus stays; the pointer passing over an item picks nothing.
+TEST_F(ComboTest, ArrowsInTheOpenListPickThePointerDoesNot) {
+  combo()->SetFocus();
+  combo()->SetItemIndex(0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+  QAbstractItemView* list = widget()->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+  EXPECT_EQ(list->currentIndex().row(), 2) << "the pointer highlights the item";
+  EXPECT_TRUE(changes_.empty());
+  list->setCurrentIndex(list->model()->index(0, 0));  // back where the pointer found it
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(changes_, std::vector<int>{1});
+  EXPECT_EQ(edit()->text(), "Addition");
+  EXPECT_TRUE(list->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // past the last: nothing
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(changes_, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(combo()->ItemIndex(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), widget());
+  EXPECT_EQ(edit()->selectedText(), "Addition");
+  EXPECT_EQ(changes_, (std::vector<int>{1, 2, 1}));
 }
 
 TEST_F(ComboTest, ErrorInTheChangeHandlerIsReported) {

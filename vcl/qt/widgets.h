@@ -50,16 +50,23 @@ class ComboWidget : public QComboBox, public ControlLink {
   // One typed character, by the box's autocompletion rules.
   void typeCharacter(const QString& character);
   void backspace();
+  // Closing the list leaves the whole text selected, as a pick does.
+  void hidePopup() override;
 
  protected:
+  // Sees the keys of the open list.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
   void clearSelectionKeepingText();
+  // An item the pupil moved to in the open list: selected and reported.
+  void selectFromList(int index);
   TComboBox* combo_;
-  bool editing_ = false;  // our own edits raise their change themselves
+  bool editing_ = false;       // our own edits raise their change themselves
+  bool movingInList_ = false;  // the list is handling an arrow key we passed on
 };
 
 class HeaderWidget : public QHeaderView {
