@@ -373,12 +373,16 @@ bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
 void ComboWidget::selectFromList(int index) {
   editing_ = true;
   setCurrentIndex(index);
-  lineEdit()->selectAll();
   editing_ = false;
   combo_->Change();
-  // A focus move away from the box closes its list.
-  if (const TForm* form = combo_->ParentForm(); form != nullptr && form->ActiveControl() != combo_)
-    hidePopup();
+  if (combo_->Focused()) {
+    lineEdit()->selectAll();
+    return;
+  }
+  // A focus move away from the box closes its list. The text lost the focus
+  // to the list, which keeps a selection; a box left keeps none.
+  hidePopup();
+  lineEdit()->deselect();
 }
 
 void ComboWidget::hidePopup() {

@@ -564,6 +564,23 @@ TEST_F(ComboTest, ArrowsInTheOpenListPickThePointerDoesNot) {
   EXPECT_EQ(changes_, (std::vector<int>{1, 2, 1}));
 }
 
+// A handler that moves the focus away closes the list; the box left shows
+// no selection.
+TEST_F(ComboTest, FocusMovedByThePickClosesTheList) {
+  combo()->SetFocus();
+  combo()->SetItemIndex(0);
+  onChange_ = [this] { form_->Get<TEdit>("edtA")->SetFocus(); };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = widget()->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(changes_, std::vector<int>{1});
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form_->Get<TEdit>("edtA")->Handle());
+  EXPECT_EQ(edit()->text(), "Addition");
+  EXPECT_EQ(edit()->selectedText(), "");
+}
+
 TEST_F(ComboTest, ErrorInTheChangeHandlerIsReported) {
   combo()->SetFocus();
   onChange_ = [] { throw Exception("No such mode"); };
