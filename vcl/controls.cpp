@@ -27,8 +27,19 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   widget->setPalette(palette);
 }
 
+// The layout was made for a narrow sans serif; the condensed face of the
+// installed sans serif has its text height and nearly its widths. It is
+// asked for by its own family: a family the machine lacks would first send
+// the toolkit through its fallback search.
+static QString QtFamily(const std::string& name) {
+  QString family = ToQt(name);
+  if (family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("DejaVu Sans Condensed");
+  return family;
+}
+
 QFont ToQtFont(const TFont& font) {
-  QFont result(ToQt(font.Name()));
+  QFont result(QtFamily(font.Name()));
   result.setPixelSize(std::max(1, std::abs(font.Height())));
   result.setBold((font.Style() & fsBold) != 0);
   result.setItalic((font.Style() & fsItalic) != 0);

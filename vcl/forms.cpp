@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QFont>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QScreen>
@@ -284,10 +283,6 @@ void TApplication::Initialize() {
   static int argc = 1;
   static std::array<char*, 2> argv{exe.data(), nullptr};
   TheToolkit = new VclApplication(argc, argv.data());
-  // The layout was made for a narrow sans serif; the condensed face of the
-  // installed sans serif has its text height and nearly its widths.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                            QStringLiteral("DejaVu Sans Condensed"));
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
   SetUpDesktop();
   LoadTranslations();
