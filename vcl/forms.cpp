@@ -1,6 +1,7 @@
 // Forms, the focus protocol and the application object.
 #include "vcl/forms.h"
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -11,8 +12,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <iostream>
+#include <cstdlib>
 #include <memory>
 
 #include "rtl/sysutils.h"
@@ -272,9 +272,10 @@ std::string TitleFromExeName(std::string_view exePath) {
 }
 
 static std::string ExecutablePath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("gridwise") : path.string();
+  std::array<char, PATH_MAX> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "gridwise";
+  return {path.data(), static_cast<std::size_t>(length)};
 }
 
 void TApplication::Initialize() {
@@ -294,7 +295,7 @@ void TApplication::FinishCreateForm(TForm* form) {
     form->Load();
   } catch (const std::exception& error) {
     // A form that cannot be built is a broken program, not a pupil's error.
-    std::cerr << FTitle << ": " << error.what() << '\n';
+    std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), error.what());
     std::exit(EXIT_FAILURE);
   }
 }
