@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a phony target)
-.PHONY: run test deps test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deps test-asan test-fuzz fuzz bench clean
 
 # The dependencies are installed once per command: the recursive makes that
 # `make test` starts are told they are there already.
@@ -16,6 +16,10 @@ deps:
 build-%: $(DEPS)
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
+
+# Brings translations/*.ts up to date with the texts marked in the sources.
+translations: build-debug
+	cmake --build --preset debug --target translations
 
 run: build-release
 	./build/release/app/gridwise

@@ -7,14 +7,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "rtl/resstr.h"
 #include "rtl/sysutils.h"
 
 namespace {
 
 constexpr std::array<TModeInfo, 3> kModes{{
-    {dmMultiplication, "X", "times", "Wizzbean's Numberthon - In MULTIPLICATION Mode", clLime, 0},
-    {dmAddition, "+", "plus", "Wizzy's Numberthon - In ADDITION Mode", clYellow, 1},
-    {dmSubtraction, "-", "minus", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
+    {dmMultiplication, "X", QT_TRANSLATE_NOOP("DrillModes", "%s times %s"),
+     QT_TRANSLATE_NOOP("DrillModes", "Wizzbean's Numberthon - In MULTIPLICATION Mode"), clLime, 0},
+    {dmAddition, "+", QT_TRANSLATE_NOOP("DrillModes", "%s plus %s"),
+     QT_TRANSLATE_NOOP("DrillModes", "Wizzy's Numberthon - In ADDITION Mode"), clYellow, 1},
+    {dmSubtraction, "-", QT_TRANSLATE_NOOP("DrillModes", "%s minus %s"),
+     QT_TRANSLATE_NOOP("DrillModes", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"),
      clAqua, 2},
 }};
 

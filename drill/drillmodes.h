@@ -12,13 +12,18 @@ enum TDrillMode : std::uint8_t { dmMultiplication = 0, dmAddition = 1, dmSubtrac
 struct TModeInfo {
   TDrillMode Mode;
   std::string_view Symbol;
-  std::string_view Word;     // the operation as read aloud: "3 times 4"
+  // A box as a screen reader says it, column and row for the two %s:
+  // "3 times 4". This and the caption are marked for translation.
+  std::string_view Spoken;
   std::string_view Caption;  // the window caption once the mode is chosen
   TColor Color;              // of a right answer
   int ItemIndex;             // in the mode box
 };
 
 const TModeInfo& ModeInfo(TDrillMode mode);
+
+// The context the mode table's texts are translated in.
+inline constexpr const char* kDrillModesContext = "DrillModes";
 
 // The mode of a mode box item, or none for any index but 0, 1 and 2.
 std::optional<TDrillMode> ModeForItemIndex(int index);

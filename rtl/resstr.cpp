@@ -18,4 +18,9 @@ std::string LoadResString(const TResourceString& resource) {
   return resource.Text;
 }
 
+std::string LoadResString(const char* context, std::string_view text) {
+  const std::string source(text);  // the lookup wants it NUL-terminated
+  return LoadResString(TResourceString{context, "", source.c_str()});
+}
+
 void SetResStringTranslator(TResStringTranslator translator) { gTranslator.store(translator); }

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s por %s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>El Numberthon de Wizzbean - Modo MULTIPLICACIÓN</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s más %s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>El Numberthon de Wizzy - Modo SUMA</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s menos %s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>El Numberthon de Wizzlands - Modo RESTA: columna - fila</translation>
+    </message>
+</context>
+<context>
     <name>RndmStrs</name>
     <message>
         <source>Please try again.</source>
@@ -10,6 +48,88 @@
     <message>
         <source>If you C this message (at run time, that is), call your congressman!</source>
         <translation>Si ves este mensaje (mientras el programa funciona), ¡llama a tu congresista!</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>¡Así se hace, Wizzo!</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>¡Qué mate-o-maníaco!</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>¡Buen trabajo!</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>¡Qué maravilla!, ¿eh?</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>¡Genial, colega!</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>¡Debes de ser un genio!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>¡Eres todo un Brainsworth!</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>¡Santo cielo, Batman!</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>¡Auuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu, hoMbreS LoBo de Marrowvale/Tansyford!!!!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>¡El niño más gracioso del [Medio ][o,O]este lo vuelve a hacer!</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>¿Por qué tendré que ser un niño de tercero enamorado (de las mates)?</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>¡Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby lo ha vuelto a hacer!</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>&apos;%s&apos; no es un número entero</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> El Numberthon de Wizzo - Modo MULTIPLICACIÓN</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
     </message>
 </context>
 </TS>

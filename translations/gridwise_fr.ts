@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s fois %s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Le Numberthon de Wizzbean - Mode MULTIPLICATION</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s plus %s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Le Numberthon de Wizzy - Mode ADDITION</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s moins %s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Le Numberthon de Wizzlands - Mode SOUSTRACTION&#xa0;: colonne - ligne</translation>
+    </message>
+</context>
+<context>
     <name>RndmStrs</name>
     <message>
         <source>Please try again.</source>
@@ -9,7 +47,89 @@
     </message>
     <message>
         <source>If you C this message (at run time, that is), call your congressman!</source>
-        <translation>Si tu vois ce message (pendant que le programme tourne), appelle ton député !</translation>
+        <translation>Si tu vois ce message (pendant que le programme tourne), appelle ton député&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>Bravo, Wizzo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>Quel matheux fou&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Bon travail&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>Magnifique, hein&#xa0;?!</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>Trop cool&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>Continue comme ça&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>Tu dois être un génie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>Tu es un vrai petit Brainsworth&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>Sapristi, Batman&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>Ahouuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu, loUps-gaRoUs de Marrowvale/Tansyford&#xa0;!!!!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>L&apos;enfant le plus rigolo du [Centre-][o,O]uest a encore réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>Pourquoi faut-il que je sois un élève de CE2 amoureux (des maths)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble «&#xa0;Wizzo&#xa0;» Pottleby a encore réussi&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>&apos;%s&apos; n&apos;est pas un nombre entier</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Le Numberthon de Wizzo - Mode MULTIPLICATION</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
     </message>
 </context>
 </TS>

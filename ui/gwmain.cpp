@@ -18,6 +18,11 @@ TfrmGridwise* frmGridwise = nullptr;
 
 TfrmGridwise::TfrmGridwise(TComponent* AOwner) : TForm(AOwner), FMode(dmMultiplication) {}
 
+namespace {
+const TResourceString SModeBoxName{"TfrmGridwise", "SModeBoxName",
+                                   QT_TRANSLATE_NOOP("TfrmGridwise", "Mode")};
+}  // namespace
+
 void TfrmGridwise::FormCreate(TObject* /*Sender*/) {
   Randomize();
   cbxMode->SetItemIndex(0);
@@ -45,7 +50,7 @@ void TfrmGridwise::edt00Exit(TObject* Sender) {
   }
   if (right) {
     box->SetColor(ModeInfo(FMode).Color);
-    MessageDlg(std::string(DrawPraise()), TMsgDlgType::mtInformation);
+    MessageDlg(LoadPraise(DrawPraise()), TMsgDlgType::mtInformation);
   } else {
     box->SetFocus();
     MessageDlg(LoadResString(STryAgain), TMsgDlgType::mtInformation);
@@ -65,7 +70,7 @@ void TfrmGridwise::cbxModeChange(TObject* /*Sender*/) {
   if (const auto mode = ModeForItemIndex(cbxMode->ItemIndex()); mode.has_value()) {
     FMode = *mode;
     lblModeSymbol->SetCaption(std::string(ModeInfo(FMode).Symbol));
-    SetCaption(std::string(ModeInfo(FMode).Caption));
+    SetCaption(LoadResString(kDrillModesContext, ModeInfo(FMode).Caption));
   } else {
     MessageDlg(LoadResString(SUnknownMode), TMsgDlgType::mtInformation);
   }
@@ -76,12 +81,12 @@ void TfrmGridwise::cbxModeChange(TObject* /*Sender*/) {
 // ---- for screen readers --------------------------------------------------------
 
 std::string TfrmGridwise::AccessibleName(const TControl* control) const {
-  if (control == cbxMode) return "Mode";
+  if (control == cbxMode) return LoadResString(SModeBoxName);
   const auto* box = dynamic_cast<const TEdit*>(control);
   if (box == nullptr) return {};
   const TBoxOperands operands = BoxOperands(TAnswerBox{box->Name(), box->Tag});
-  return IntToStr(operands.Column) + " " + std::string(ModeInfo(FMode).Word) + " " +
-         IntToStr(operands.Row);
+  return Format(LoadResString(kDrillModesContext, ModeInfo(FMode).Spoken),
+                {IntToStr(operands.Column), IntToStr(operands.Row)});
 }
 
 // ---- publishing ---------------------------------------------------------------

@@ -4,14 +4,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QIcon>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
-#include <QSet>
 #include <QTranslator>
 #include <QtEndian>
 #include <algorithm>
@@ -32,6 +31,7 @@ const QString kTranslationsResource = QStringLiteral(":/application/translations
 const QString kTranslatorName = QStringLiteral("vclTranslator");
 constexpr quint32 kLargestIconSize = 1024;
 constexpr int kLargestWindowIconSize = 64;
+const QString kCatalogue = QStringLiteral("gridwise");
 
 // The icon as drawn at build time: for each size, the size and then its
 // premultiplied ARGB pixels, all 32-bit little-endian.
@@ -177,18 +177,21 @@ void TApplication::LoadTranslations(const std::string& localeName) {
     delete old;
   }
   const QLocale locale = localeName.empty() ? QLocale() : QLocale(ToQt(localeName));
-  // Every catalogue the program carries, by its name before the language.
-  QSet<QString> catalogues;
-  for (const QString& file : QDir(kTranslationsResource).entryList({QStringLiteral("*.qm")}))
-    catalogues.insert(file.section(QLatin1Char('_'), 0, 0));
-  for (const QString& catalogue : catalogues) {
-    auto* translator = new QTranslator(app);
-    translator->setObjectName(kTranslatorName);
-    if (translator->load(locale, catalogue, QStringLiteral("_"), kTranslationsResource))
-      QCoreApplication::installTranslator(translator);
-    else
-      delete translator;  // no catalogue for this language: the program's own texts
-  }
+  // The program's catalogue by its name and the locale's languages, most
+  // specific first, so de_AT finds gridwise_de.qm.
+  auto own = std::make_unique<QTranslator>(app);
+  own->setObjectName(kTranslatorName);
+  if (!own->load(locale, kCatalogue, QStringLiteral("_"), kTranslationsResource))
+    return;  // no catalogue for this language: the program's own texts, Qt's in English too
+  // Qt's own texts (an edit box's menu) in the language the window speaks,
+  // when the desktop has Qt's catalogues installed.
+  const QLocale spoken(own->language());
+  QCoreApplication::installTranslator(own.release());
+  auto toolkit = std::make_unique<QTranslator>(app);
+  toolkit->setObjectName(kTranslatorName);
+  if (toolkit->load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(toolkit.release());
 }
 
 void TForm::UpdateAccessibleNames() {

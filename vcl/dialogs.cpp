@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "vcl/consts.h"
 #include "vcl/qt/widgets.h"
 
 static TMessageBoxOverride& Override() {
@@ -81,7 +82,7 @@ class MessageBox : public QDialog {
       }
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(ToQt(LoadResString(SOKButton)), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -153,7 +154,7 @@ void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& ca
     return;
   }
   const QString title = caption.empty() && type == TMsgDlgType::mtInformation
-                            ? QStringLiteral("Information")
+                            ? ToQt(LoadResString(SMsgDlgInformation))
                             : ToQt(caption);
   QPointer<QWidget> previous = QApplication::activeWindow();
   MessageBox box(ToQt(text), type, title);

@@ -10,6 +10,7 @@
 
 #include "vcl/formreader.h"
 #include "vcl/forms.h"
+#include "vcl/formtexts.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ class Builder {
 
   std::string String(PropertyContext& ctx) const {
     return Expect(ctx, TKind::String, "a string").Text;
+  }
+  // A stored text that a translation replaces (see formtexts.h).
+  [[nodiscard]] std::string Translated(const std::string& text) const {
+    return TranslateFormText(form_.ClassName(), text);
   }
 
   bool Bool(PropertyContext& ctx) const {
@@ -280,7 +285,7 @@ const Table<TComboBox>& ComboProperties() {
       std::vector<std::string> items;
       for (const TValue& item : value.Items) {
         if (item.Kind != TKind::String) ctx.builder.Fail(item.Pos, "list item must be a string");
-        items.push_back(item.Text);
+        items.push_back(ctx.builder.Translated(item.Text));
       }
       c.SetItems(items);
     };
@@ -296,7 +301,9 @@ const Table<TForm>& FormProperties() {
   static const Table<TForm> table = [] {
     Table<TForm> t;
     AddControlProperties(t);
-    t["Caption"] = [](TForm& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
+    t["Caption"] = [](TForm& c, PropertyContext& ctx) {
+      c.SetCaption(ctx.builder.Translated(ctx.builder.String(ctx)));
+    };
     t["ClientWidth"] = [](TForm& c, PropertyContext& ctx) {
       c.SetClientSize(ctx.builder.Int(ctx), c.ClientHeight());
     };

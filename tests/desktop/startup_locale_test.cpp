@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue.h"
 #include "drill/rndmstrs.h"
 #include "rtl/resstr.h"
 
@@ -19,11 +20,12 @@ std::string UsersLanguage() {
 
 TEST(StartupLocale, TheUsersLanguageOrEnglish) {
   const std::string language = UsersLanguage();
-  const char* expected = language == "de"   ? "Bitte versuche es noch einmal."
-                         : language == "fr" ? "Essaie encore une fois."
-                         : language == "es" ? "Inténtalo de nuevo."
-                                            : "Please try again.";
-  EXPECT_EQ(LoadResString(STryAgain), expected) << "language " << language;
+  const QString english = QStringLiteral("Please try again.");
+  QString expected = english;
+  for (const char* carried : {"de", "fr", "es", "it", "nl", "pt", "pl"})
+    if (language == carried) expected = Catalogue(carried)("RndmStrs", english);
+  EXPECT_EQ(QString::fromStdString(LoadResString(STryAgain)).toStdString(), expected.toStdString())
+      << "language " << language;
 }
 
 }  // namespace

@@ -1,84 +1,275 @@
-// The translatable texts in each language the program carries: what
-// LoadResString gives and what the pupil reads after a wrong answer.
+// The window in each language the program carries, started in that locale:
+// every text the pupil reads or hears is the catalogue's translation, and
+// without a catalogue for the locale every text is the English one.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QComboBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <memory>
 #include <string>
 
+#include "catalogue.h"
+#include "drill/drillmodes.h"
 #include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
 #include "rtl/resstr.h"
 
+// Texts in failure messages.
+static std::ostream& operator<<(std::ostream& out, const QString& text) {
+  return out << text.toStdString();
+}
+
 namespace {
+
+// The texts as the program's own language has them.
+const QString kStoredFormCaption =
+    QString::fromUtf8(kStoredCaption.data(), static_cast<qsizetype>(kStoredCaption.size()));
+const QString kAdditionCaption = QStringLiteral("Wizzy's Numberthon - In ADDITION Mode");
+const QStringList kModeItems{"Multiplication", "Addition", "Subtraction"};
+const QString kTryAgain = QStringLiteral("Please try again.");
+const QString kUnknownMode =
+    QStringLiteral("If you C this message (at run time, that is), call your congressman!");
+const QString kInvalidInteger = QStringLiteral("'%s' is not a valid integer value");
+const QString kTimes = QStringLiteral("%s times %s");
+
+// The names that stay names in every language.
+const QStringList kNames{"Wizzo",
+                         "Wizzbean",
+                         "Wizzy",
+                         "Wizzlands",
+                         "Numberthon",
+                         "Brainsworth",
+                         "Batman",
+                         "Marrowvale/Tansyford",
+                         "Zarly Vox Quibbledon Thistlequay Brimble",
+                         "Pottleby"};
+
+QString NameOf(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A spoken box name: the pattern's two %s are the column and the row.
+QString Spoken(QString pattern, int column, int row) {
+  pattern.replace(pattern.indexOf("%s"), 2, QString::number(column));
+  pattern.replace(pattern.indexOf("%s"), 2, QString::number(row));
+  return pattern;
+}
+
+QSet<QString> EnglishPraise() {
+  QSet<QString> praise;
+  for (const std::string_view text : PraiseStrings)
+    praise.insert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return praise;
+}
 
 struct Language {
   const char* locale;
-  const char* tryAgain;
-  const char* unknownMode;
+  const char* catalogue;  // the language whose catalogue it reads
 };
-
-// A language the program does not carry keeps the English texts.
-const Language kLanguages[] = {
-    {"de_DE", "Bitte versuche es noch einmal.",
-     "Wenn du diese Nachricht siehst (während das Programm läuft), ruf deinen Abgeordneten an!"},
-    {"fr_FR", "Essaie encore une fois.",
-     "Si tu vois ce message (pendant que le programme tourne), appelle ton député\u00a0!"},
-    {"es_ES", "Inténtalo de nuevo.",
-     "Si ves este mensaje (mientras el programa funciona), ¡llama a tu congresista!"},
-    {"de_AT", "Bitte versuche es noch einmal.",
-     "Wenn du diese Nachricht siehst (während das Programm läuft), ruf deinen Abgeordneten an!"},
-    {"pt_BR", "Please try again.",
-     "If you C this message (at run time, that is), call your congressman!"},
-    {"C", "Please try again.",
-     "If you C this message (at run time, that is), call your congressman!"},
-};
-
 void PrintTo(const Language& language, std::ostream* out) { *out << language.locale; }
 
-class TranslationTest : public MainFormTest, public testing::WithParamInterface<Language> {
+const Language kLanguages[] = {
+    {"de_DE", "de"},
+    {"fr_FR", "fr"},
+    {"es_ES", "es"},
+    {"it_IT", "it"},
+    {"nl_NL", "nl"},
+    {"pt_BR", "pt"},
+    {"pl_PL", "pl"},
+    // Regional variants read their language's catalogue.
+    {"de_AT", "de"},
+    {"fr_CA", "fr"},
+    {"pt_PT", "pt"},
+    {"es_MX", "es"},
+};
+std::string LocaleName(const testing::TestParamInfo<Language>& info) { return info.param.locale; }
+
+// ---- the catalogues themselves ----------------------------------------------------
+
+class CatalogueTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(CatalogueTest, IsFinishedKeepsPlaceholdersNamesAndThirteenPraises) {
+  const Catalogue catalogue(GetParam());
+  const QRegularExpression placeholder(QStringLiteral("%s"));
+  for (auto entry = catalogue.entries().begin(); entry != catalogue.entries().end(); ++entry) {
+    const QString& context = entry.key().first;
+    const QString& source = entry.key().second;
+    const QString& translation = entry->translation;
+    EXPECT_TRUE(entry->finished) << "unfinished in " << GetParam() << ": " << context << " \""
+                                 << source << '"';
+    EXPECT_EQ(translation.count(placeholder), source.count(placeholder))
+        << context << " \"" << source << "\" -> \"" << translation << '"';
+    for (const QString& name : kNames) {
+      if (source.contains(name)) {
+        EXPECT_TRUE(translation.contains(name))
+            << "\"" << translation << "\" lost the name " << name;
+      }
+    }
+  }
+  QSet<QString> praise;
+  for (const QString& english : EnglishPraise()) praise.insert(catalogue("RndmStrs", english));
+  EXPECT_EQ(praise.size(), 13) << "the praise texts of " << GetParam() << " are not all distinct";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest,
+                         testing::Values("de", "fr", "es", "it", "nl", "pt", "pl"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+// ---- the window in each language ------------------------------------------------
+
+class TranslatedWindowTest : public MainFormTest, public testing::WithParamInterface<Language> {
  protected:
+  void SetUp() override {
+    Application->LoadTranslations(GetParam().locale);
+    MainFormTest::SetUp();
+  }
   void TearDown() override {
-    Application->LoadTranslations("en_US");
     MainFormTest::TearDown();
+    Application->LoadTranslations("C");
+  }
+  const Catalogue tr{GetParam().catalogue};
+};
+
+TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
+  EXPECT_EQ(QString::fromStdString(form().Caption()), tr("TfrmGridwise", kStoredFormCaption));
+  QStringList items;
+  for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
+  QStringList expectedItems;
+  for (const QString& item : kModeItems) expectedItems << tr("TfrmGridwise", item);
+  EXPECT_EQ(items, expectedItems);
+  EXPECT_EQ(NameOf(form().cbxMode->Handle()), tr("TfrmGridwise", "Mode"));
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), Spoken(tr("DrillModes", kTimes), 3, 4));
+
+  QStringList buttons;
+  ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* shown) {
+    if (auto* ok = shown->findChild<QPushButton*>(); ok != nullptr) buttons << ok->text();
+  };
+  click(box(3, 4));
+  type("12");  // right
+  key(Qt::Key_Tab);
+  type("13");  // wrong, in the next box
+  key(Qt::Key_Tab);
+  type("abc");  // replaces the wrong answer, which is selected again
+  key(Qt::Key_Tab);
+  key(Qt::Key_Delete);  // the refused text, selected again, so the box is left empty
+  click(form().cbxMode);
+  key(Qt::Key_Backspace);  // no mode chosen
+  ASSERT_EQ(boxes.seen().size(), 4U);
+
+  QSet<QString> praise;
+  for (const QString& english : EnglishPraise()) praise.insert(tr("RndmStrs", english));
+  EXPECT_TRUE(praise.contains(boxes.seen()[0].text)) << boxes.seen()[0].text;
+  EXPECT_EQ(boxes.seen()[1].text, tr("RndmStrs", kTryAgain));
+  // The error report appends a period to a message ending in a letter.
+  EXPECT_EQ(boxes.seen()[2].text, tr("SysConst", kInvalidInteger).replace("%s", "abc") + ".");
+  EXPECT_EQ(boxes.seen()[3].text, tr("RndmStrs", kUnknownMode));
+  for (const std::size_t i : {0U, 1U, 3U})
+    EXPECT_EQ(boxes.seen()[i].caption, tr("Consts", "Information")) << "box " << i;
+  ASSERT_EQ(buttons.size(), 4);
+  for (const QString& button : buttons) EXPECT_EQ(button, tr("Consts", "OK"));
+}
+
+TEST_P(TranslatedWindowTest, AChosenModeShowsItsTranslatedCaptionAndNames) {
+  click(form().cbxMode);
+  key(Qt::Key_Down);
+  EXPECT_EQ(form().Mode(), dmAddition);
+  EXPECT_EQ(QString::fromStdString(form().Caption()), tr("DrillModes", kAdditionCaption));
+  EXPECT_EQ(NameOf(box(7, 2)->Handle()), Spoken(tr("DrillModes", "%s plus %s"), 7, 2));
+}
+
+// Qt's own texts, such as a box's right-click menu, come from Qt's catalogue
+// for the same language when the desktop has it installed.
+TEST_P(TranslatedWindowTest, TheEditMenuSpeaksTheWindowsLanguage) {
+  const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  QTranslator qt;
+  if (!qt.load(QLocale(tr.language()), QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogues))
+    GTEST_SKIP() << "no Qt catalogue for " << tr.language().toStdString() << " in "
+                 << qtCatalogues.toStdString();
+  const std::unique_ptr<QMenu> menu(lineEdit(box(0, 0))->createStandardContextMenu());
+  const QString undo = menu->actions().at(0)->text().section('\t', 0, 0);
+  EXPECT_EQ(undo, qt.translate("QLineEdit", "&Undo"));
+  EXPECT_NE(undo, "&Undo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(kLanguages),
+                         LocaleName);
+
+// ---- no catalogue: the English texts exactly -------------------------------------
+
+class EnglishWindowTest : public MainFormTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    Application->LoadTranslations(GetParam());
+    MainFormTest::SetUp();
+  }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    Application->LoadTranslations("C");
   }
 };
 
-TEST_P(TranslationTest, ResourceStringsAndTheWrongAnswerBox) {
-  const Language& language = GetParam();
-  Application->LoadTranslations(language.locale);
-  EXPECT_EQ(LoadResString(STryAgain), language.tryAgain);
-  EXPECT_EQ(LoadResString(SUnknownMode), language.unknownMode);
+TEST_P(EnglishWindowTest, EveryTextIsTheCataloguesSource) {
+  // Every source text of a catalogue, looked up as the program looks it up.
+  const Catalogue german("de");
+  for (auto entry = german.entries().begin(); entry != german.entries().end(); ++entry) {
+    const std::string context = entry.key().first.toStdString();
+    EXPECT_EQ(
+        QString::fromStdString(LoadResString(context.c_str(), entry.key().second.toStdString())),
+        entry.key().second);
+  }
+  EXPECT_EQ(QString::fromStdString(form().Caption()), kStoredFormCaption);
+  QStringList items;
+  for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
+  EXPECT_EQ(items, kModeItems);
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 times 4");
+  EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
+  const std::unique_ptr<QMenu> menu(lineEdit(box(0, 0))->createStandardContextMenu());
+  EXPECT_EQ(menu->actions().at(0)->text().section('\t', 0, 0), "&Undo");
 
+  QStringList buttons;
   ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* shown) {
+    if (auto* ok = shown->findChild<QPushButton*>(); ok != nullptr) buttons << ok->text();
+  };
   click(box(3, 4));
   type("13");
   key(Qt::Key_Tab);
-  // The conversion error goes through the same lookup and stays English.
-  type("x");  // replaces the wrong answer, which is selected again
+  type("abc");
   key(Qt::Key_Tab);
-  ASSERT_EQ(boxes.seen().size(), 2U);
+  key(Qt::Key_Delete);
+  // The mode box's keystroke rules: a typed letter completes the item.
+  click(form().cbxMode);
+  lineEditOf(form().cbxMode)->selectAll();
+  type("a");
+  EXPECT_EQ(form().Mode(), dmAddition);
+  EXPECT_EQ(QString::fromStdString(form().Caption()), kAdditionCaption);
+  EXPECT_EQ(focused(), form().edt00);
+  click(form().cbxMode);
+  key(Qt::Key_Backspace);
+  ASSERT_EQ(boxes.seen().size(), 3U);
+  EXPECT_EQ(boxes.seen()[0].text, kTryAgain);
   EXPECT_EQ(boxes.seen()[0].caption, "Information");
-  EXPECT_EQ(boxes.seen()[0].text, QString::fromUtf8(language.tryAgain));
-  EXPECT_EQ(boxes.seen()[1].text, "'x' is not a valid integer value.");
+  EXPECT_EQ(boxes.seen()[1].text, "'abc' is not a valid integer value.");
+  EXPECT_EQ(boxes.seen()[2].text, kUnknownMode);
+  EXPECT_EQ(buttons, QStringList({"OK", "OK", "OK"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<Language>& info) {
-                           return std::string(info.param.locale);
+// "C" as under LANG=C; the others are languages the program does not carry.
+INSTANTIATE_TEST_SUITE_P(NoCatalogue, EnglishWindowTest,
+                         testing::Values("C", "en_US", "tr_TR", "ja_JP", "xx_YY"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
                          });
-
-// The stored texts and praise are not translated, whatever the language.
-TEST_F(MainFormTest, CaptionsAndPraiseStayAsStoredInAnyLanguage) {
-  Application->LoadTranslations("de_DE");
-  ModalBoxes boxes;
-  click(box(3, 4));
-  type("12");
-  key(Qt::Key_Tab);
-  ASSERT_EQ(boxes.seen().size(), 1U);
-  const std::string praise = boxes.seen()[0].text.toStdString();
-  EXPECT_NE(std::find(PraiseStrings.begin(), PraiseStrings.end(), praise), PraiseStrings.end())
-      << praise;
-  EXPECT_EQ(form().Caption(), kStoredCaption);
-  EXPECT_EQ(form().cbxMode->Items(),
-            (std::vector<std::string>{"Multiplication", "Addition", "Subtraction"}));
-  Application->LoadTranslations("en_US");
-}
 
 }  // namespace

@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Brings the catalogues in TS_DIR up to date with the texts marked in the
+# sources and the translated texts of the form description, as lupdate sees
+# them. Without source locations, so that moving code changes no catalogue.
+# Usage: cmake -DLUPDATE=... -DFORM_TEXTS=... -DSOURCE_DIR=... -DWORK_DIR=...
+#              -DTS_DIR=... -P update_translations.cmake
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(form_texts "${WORK_DIR}/gwmain_form_texts.cpp")
+execute_process(COMMAND "${FORM_TEXTS}" "${SOURCE_DIR}/ui/gwmain.form" "${form_texts}"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "form_texts failed on ui/gwmain.form")
+endif()
+file(GLOB ts_files "${TS_DIR}/gridwise_*.ts")
+if(NOT ts_files)
+  message(FATAL_ERROR "no catalogues in ${TS_DIR}")
+endif()
+execute_process(
+  COMMAND "${LUPDATE}" -silent -locations none -no-obsolete -extensions cpp,h
+          "${SOURCE_DIR}/rtl" "${SOURCE_DIR}/drill" "${SOURCE_DIR}/vcl" "${SOURCE_DIR}/ui"
+          "${form_texts}" -ts ${ts_files}
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lupdate failed")
+endif()
