@@ -188,6 +188,61 @@ TEST_P(TranslatedWindowTest, AChosenModeShowsItsTranslatedCaptionAndNames) {
   EXPECT_EQ(NameOf(box(7, 2)->Handle()), Spoken(tr("DrillModes", "%s plus %s"), 7, 2));
 }
 
+// The first letter of a translated item chooses its mode, in either case.
+TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
+  const struct {
+    QString item, caption;
+    TDrillMode mode;
+    bool upper;
+  } choices[] = {
+      {"Addition", kAdditionCaption, dmAddition, false},
+      {"Subtraction", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row", dmSubtraction,
+       true},
+      {"Multiplication", "Wizzbean's Numberthon - In MULTIPLICATION Mode", dmMultiplication, false},
+  };
+  ModalBoxes boxes;
+  for (const auto& choice : choices) {
+    const QString first = tr("TfrmGridwise", choice.item).left(1);
+    click(form().cbxMode);
+    lineEditOf(form().cbxMode)->selectAll();
+    type(choice.upper ? first.toUpper() : first.toLower());
+    EXPECT_EQ(form().Mode(), choice.mode) << "typed " << first;
+    EXPECT_EQ(QString::fromStdString(form().Caption()), tr("DrillModes", choice.caption));
+    EXPECT_EQ(focused(), form().edt00);
+  }
+  EXPECT_TRUE(boxes.seen().empty());
+}
+
+// Case is ignored by Unicode's rules, so an accented capital completes its
+// small letter; a letter without the accent is another letter.
+class SpanishWindowTest : public TranslatedWindowTest {};
+
+TEST_P(SpanishWindowTest, AnAccentedCapitalCompletesItsSmallLetter) {
+  const QString item = tr("TfrmGridwise", "Multiplication");
+  ASSERT_TRUE(item.endsWith(QString::fromUtf8("ón"))) << item;
+  ModalBoxes boxes;
+  click(form().cbxMode);
+  key(Qt::Key_End);
+  key(Qt::Key_Left, Qt::ShiftModifier);
+  key(Qt::Key_Left, Qt::ShiftModifier);  // "ón" selected
+  type(QString::fromUtf8("Ó"));
+  QLineEdit* edit = lineEditOf(form().cbxMode);
+  EXPECT_EQ(edit->text(), item);
+  EXPECT_EQ(edit->selectedText(), "n");
+  EXPECT_EQ(focused(), form().cbxMode);  // the item was already chosen: no change
+  EXPECT_TRUE(boxes.seen().empty());
+
+  key(Qt::Key_Left, Qt::ShiftModifier);  // "ón" again
+  type("o");
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(boxes.seen()[0].text, tr("RndmStrs", kUnknownMode));
+  EXPECT_EQ(form().Mode(), dmMultiplication);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spanish, SpanishWindowTest,
+                         testing::Values(Language{"es_ES", "es"}, Language{"es_MX", "es"}),
+                         LocaleName);
+
 // Qt's own texts, such as a box's right-click menu, come from Qt's catalogue
 // for the same language when the desktop has it installed.
 TEST_P(TranslatedWindowTest, TheEditMenuSpeaksTheWindowsLanguage) {
@@ -264,6 +319,55 @@ TEST_P(EnglishWindowTest, EveryTextIsTheCataloguesSource) {
   EXPECT_EQ(boxes.seen()[2].text, kUnknownMode);
   EXPECT_EQ(buttons, QStringList({"OK", "OK", "OK"}));
 }
+
+// In a Turkish locale the items are English and case is still Unicode's,
+// the same in every locale: I and i are one letter; the dotted capital İ and
+// the dotless ı are letters of their own, which no item begins with.
+class TurkishWindowTest : public EnglishWindowTest {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
+    EnglishWindowTest::SetUp();
+  }
+  void TearDown() override {
+    EnglishWindowTest::TearDown();
+    QLocale::setDefault(QLocale::c());
+  }
+  // "Mult" kept, the rest of "Multiplication" selected, then a letter typed.
+  void typeAfterMult(const QString& letter) {
+    click(form().cbxMode);
+    lineEditOf(form().cbxMode)->selectAll();
+    type("m");  // back to the whole item, whatever was typed before
+    click(form().cbxMode);
+    key(Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Right);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    // The key of a letter outside Latin-1, as a Turkish keyboard sends it.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, letter,
+                        Qt::NoModifier);
+  }
+};
+
+TEST_P(TurkishWindowTest, CaseIsFoldedAsUnicodeDoesInEveryLocale) {
+  ModalBoxes boxes;
+  typeAfterMult("I");
+  QLineEdit* edit = lineEditOf(form().cbxMode);
+  EXPECT_EQ(edit->text(), "Multiplication");
+  EXPECT_EQ(edit->selectedText(), "plication");
+  EXPECT_TRUE(boxes.seen().empty());
+  for (const char* letter : {"\u0130", "\u0131"}) {  // İ, ı
+    boxes.clear();
+    typeAfterMult(QString::fromUtf8(letter));
+    ASSERT_EQ(boxes.seen().size(), 1U) << letter;
+    EXPECT_EQ(boxes.seen()[0].text, kUnknownMode);
+    EXPECT_EQ(edit->text(), "Mult" + QString::fromUtf8(letter));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turkish, TurkishWindowTest, testing::Values("tr_TR"),
+                         [](const testing::TestParamInfo<const char*>&) {
+                           return std::string("tr_TR");
+                         });
 
 // "C" as under LANG=C; the others are languages the program does not carry.
 INSTANTIATE_TEST_SUITE_P(NoCatalogue, EnglishWindowTest,
