@@ -2,8 +2,8 @@
 #include "ui/gwmain.h"
 #include "vcl/forms.h"
 
-int main() {
-  Application->Initialize();
+int main(int argc, char* argv[]) {
+  Application->Initialize(argc, argv);
   Application->CreateForm(frmGridwise);
   Application->Run();
 }

@@ -279,11 +279,16 @@ static std::string ExecutablePath() {
 }
 
 void TApplication::Initialize() {
-  if (TheToolkit != nullptr) return;
   static std::string exe = ExecutablePath();
   static int argc = 1;
   static std::array<char*, 2> argv{exe.data(), nullptr};
-  TheToolkit = new VclApplication(argc, argv.data());
+  StartToolkit(argc, argv.data());
+}
+
+void TApplication::StartToolkit(int& argc, char** argv) {
+  if (TheToolkit != nullptr) return;
+  const std::string exe = ExecutablePath();
+  TheToolkit = new VclApplication(argc, argv);
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
   SetUpDesktop();
   LoadTranslations();

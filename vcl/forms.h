@@ -121,7 +121,14 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
+  // Starts the toolkit for a program's widgets alone (its tests, say): the
+  // toolkit sees no command line.
   void Initialize();
+  // Starts the program from its command line: the standard streams made
+  // valid, --help and --version answered, the toolkit's own options passed
+  // on. A bad command line ends the process with status 2; no display, or a
+  // screen with too few colours, with status 1. See vcl/startup.h.
+  void Initialize(int& argc, char** argv);
   template <class TFormClass>
   void CreateForm(TFormClass*& reference) {
     auto* form = new TFormClass(this);
@@ -151,6 +158,7 @@ class TApplication : public TComponent {
   void Terminate();
 
  private:
+  void StartToolkit(int& argc, char** argv);
   void FinishCreateForm(TForm* form);
   TForm* FMainForm = nullptr;
   std::string FTitle;

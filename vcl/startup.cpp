@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A program's start from its command line: valid standard streams, its own
+// options and the toolkit's, and the guards that refuse, with one clear line,
+// a desktop its window cannot live on.
+#include <fcntl.h>
+#include <unistd.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/forms.h"
+#include "vcl/programinfo.h"
+
+namespace {
+
+constexpr int kCannotStart = 1;
+constexpr int kBadCommandLine = 2;
+// The toolkit paints into direct-colour surfaces only (15 bits and more): on
+// a palette screen it fails to paint and then crashes drawing the caret.
+constexpr int kLeastScreenDepth = 15;
+
+// A program started with a standard stream closed would get its next file,
+// the display connection, as that descriptor, and a warning written to
+// "stderr" would go into the display's socket.
+void MakeStandardStreamsValid() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself, as the lower ones are valid.
+    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
+void Say(std::FILE* stream, const std::string& text) {
+  std::fputs(text.c_str(), stream);
+  std::fflush(stream);
+}
+
+std::string ProgramName() { return std::string(ProgramInfo.Name); }
+
+std::string Usage() {
+  return "Usage: " + ProgramName() + " [OPTION]...\n" + std::string(ProgramInfo.Summary) +
+         ".\n"
+         "\n"
+         "  -h, --help     print this help and exit\n"
+         "      --version  print the version and exit\n"
+         "\n"
+         "The toolkit's standard options are accepted too, among them -platform NAME,\n"
+         "-display DISPLAY, -style STYLE and -reverse. Without a desktop session,\n"
+         "start it under xvfb-run.\n";
+}
+
+[[noreturn]] void RefuseCommandLine(const std::string& what) {
+  Say(stderr,
+      ProgramName() + ": " + what + "\nTry '" + ProgramName() + " --help' for more information.\n");
+  std::exit(kBadCommandLine);
+}
+
+// The toolkit's own options, which it takes out of the command line itself.
+// Written with one dash or two; a value follows as the next argument, or,
+// for the few that allow it, after "=".
+struct ToolkitOption {
+  std::string_view Name;
+  bool TakesValue;
+  bool ValueAfterEquals;
+};
+constexpr std::array kToolkitOptions{
+    ToolkitOption{"platform", true, false},
+    ToolkitOption{"platformpluginpath", true, false},
+    ToolkitOption{"platformtheme", true, false},
+    ToolkitOption{"plugin", true, false},
+    ToolkitOption{"qwindowgeometry", true, false},
+    ToolkitOption{"geometry", true, false},
+    ToolkitOption{"qwindowicon", true, false},
+    ToolkitOption{"icon", true, false},
+    ToolkitOption{"qwindowtitle", true, false},
+    ToolkitOption{"title", true, false},
+    ToolkitOption{"session", true, false},
+    ToolkitOption{"display", true, false},
+    ToolkitOption{"name", true, false},
+    ToolkitOption{"visual", true, false},
+    ToolkitOption{"style", true, true},
+    ToolkitOption{"stylesheet", true, true},
+    ToolkitOption{"qmljsdebugger", true, true},
+    ToolkitOption{"reverse", false, false},
+    ToolkitOption{"widgetcount", false, false},
+    ToolkitOption{"sync", false, false},
+    ToolkitOption{"nograb", false, false},
+    ToolkitOption{"dograb", false, false},
+    ToolkitOption{"testability", false, false},
+};
+
+// What the command line asks for, beyond the toolkit's options.
+struct CommandLine {
+  bool Help = false;
+  bool Version = false;
+  std::string Platform;  // the -platform and -display values, if given
+  std::string Display;
+};
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      line.Help = true;
+      return line;
+    }
+    if (arg == "--version") {
+      line.Version = true;
+      return line;
+    }
+    if (arg.size() < 2 || arg[0] != '-')
+      RefuseCommandLine("unexpected argument '" + std::string(arg) + "'");
+    std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    const bool attached = equals != std::string_view::npos;
+    if (attached) name = name.substr(0, equals);
+    const auto* option = std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                                      [&](const ToolkitOption& o) { return o.Name == name; });
+    if (option == kToolkitOptions.end() || (attached && !option->ValueAfterEquals))
+      RefuseCommandLine("unknown option '" + std::string(arg) + "'");
+    if (!option->TakesValue || attached) continue;
+    if (i + 1 >= argc) RefuseCommandLine("option '" + std::string(arg) + "' needs a value");
+    const std::string value = argv[++i];
+    if (name == "platform") line.Platform = value;
+    if (name == "display") line.Display = value;
+  }
+  return line;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The toolkit ends the process when no window system can be reached, with a
+// hint about reinstalling; while it starts, its messages are held back and a
+// fatal one is answered with one line that says what is missing.
+struct HeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  QString Text;
+};
+std::vector<HeldMessage> HeldMessages;
+QtMessageHandler ToolkitMessageHandler = nullptr;
+CommandLine StartingWith;
+
+[[noreturn]] void RefuseDisplay() {
+  const CommandLine& line = StartingWith;
+  std::string platform = line.Platform.empty() ? Environment("QT_QPA_PLATFORM") : line.Platform;
+  platform = platform.substr(0, platform.find(':'));
+  const bool pluginMissing = std::any_of(HeldMessages.begin(), HeldMessages.end(), [](auto& m) {
+    return m.Text.contains(QLatin1String("Could not find the Qt platform plugin"));
+  });
+  if (pluginMissing && !platform.empty()) {
+    Say(stderr, ProgramName() + ": there is no window system plug-in named '" + platform + "'\n");
+    std::_Exit(kCannotStart);
+  }
+  std::string tried;
+  if (!line.Display.empty()) tried = "-display " + line.Display;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (line.Display.empty() && !Environment(variable).empty())
+      tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + Environment(variable);
+  const std::string what =
+      tried.empty() ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"
+                    : "cannot open the window on the display (" + tried + ")";
+  Say(stderr, ProgramName() + ": " + what +
+                  "; start it in a desktop session, or under xvfb-run on a machine without one\n");
+  std::_Exit(kCannotStart);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) RefuseDisplay();
+  HeldMessages.push_back({type, context.category != nullptr ? context.category : "", text});
+}
+
+void ReleaseMessages() {
+  qInstallMessageHandler(ToolkitMessageHandler);
+  for (const HeldMessage& held : HeldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.Category.c_str());
+    if (ToolkitMessageHandler != nullptr) ToolkitMessageHandler(held.Type, context, held.Text);
+  }
+  HeldMessages.clear();
+}
+
+// Dead keys compose by the table of the locale the environment names. When
+// that locale exists neither on the system nor in the compose tables (a
+// mistyped LC_ALL), there is no table and dead keys stop working: the
+// variable the table is looked up by then names C.UTF-8, whose table serves
+// every language. Messages keep following the language asked for: the
+// translations were chosen before this runs.
+void FallBackToUsableComposeTable() {
+  if (locale_t system = newlocale(LC_CTYPE_MASK, "", nullptr); system != nullptr) {
+    freelocale(system);
+    return;  // a locale the system has: its compose table is there too
+  }
+  const char* variable = nullptr;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (!Environment(name).empty()) {
+      variable = name;
+      break;
+    }
+  if (variable == nullptr) return;
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  if (context == nullptr) return;
+  xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);  // a miss is expected here
+  xkb_compose_table* table = xkb_compose_table_new_from_locale(
+      context, Environment(variable).c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (table == nullptr) setenv(variable, "C.UTF-8", 1);  // NOLINT(concurrency-mt-unsafe)
+  xkb_compose_table_unref(table);
+  xkb_context_unref(context);
+}
+
+}  // namespace
+
+void TApplication::Initialize(int& argc, char** argv) {
+  MakeStandardStreamsValid();
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.Help) {
+    Say(stdout, Usage());
+    std::exit(EXIT_SUCCESS);
+  }
+  if (line.Version) {
+    Say(stdout, ProgramName() + " " + std::string(ProgramInfo.Version) + "\n");
+    std::exit(EXIT_SUCCESS);
+  }
+
+  // The window's class under X and its app id under Wayland, which the
+  // desktop matches with the menu entry.
+  QCoreApplication::setApplicationName(QString::fromUtf8(ProgramInfo.Name));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramInfo.Version));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(ProgramInfo.ApplicationId));
+
+  StartingWith = line;
+  ToolkitMessageHandler = qInstallMessageHandler(HoldMessage);
+  StartToolkit(argc, argv);
+  ReleaseMessages();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen();
+      screen != nullptr && screen->depth() < kLeastScreenDepth) {
+    Say(stderr, ProgramName() + ": the screen has a colour depth of " +
+                    std::to_string(screen->depth()) +
+                    " bits; the window needs a depth of at least " +
+                    std::to_string(kLeastScreenDepth) + " bits\n");
+    Terminate();
+    std::exit(kCannotStart);
+  }
+  FallBackToUsableComposeTable();
+}
