@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a phony target)
-.PHONY: run test translations deps test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deps uninstall test-asan test-fuzz fuzz bench clean
 
 # The dependencies are installed once per command: the recursive makes that
 # `make test` starts are told they are there already.
@@ -52,6 +52,15 @@ fuzz: build-fuzz
 # them all and prints one table of the figures against their goals.
 bench: build-bench
 	python3 bench/run_bench.py build/bench
+
+# Removes what `cmake --install build/release ...` installed, file by file
+# as its manifest lists them (run it as the user who installed).
+UNINSTALL_FROM ?= build/release
+uninstall:
+	@test -f "$(UNINSTALL_FROM)/install_manifest.txt" || { \
+	  echo "uninstall: no $(UNINSTALL_FROM)/install_manifest.txt: nothing was installed from it" >&2; \
+	  exit 1; }
+	xargs -d '\n' rm -f -- < "$(UNINSTALL_FROM)/install_manifest.txt"
 
 clean:
 	rm -rf build
