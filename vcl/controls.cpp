@@ -154,6 +154,9 @@ void TWinControl::SetFocus() {
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new EditWidget(this), clWindow, true) {
   Handle()->setFocusPolicy(Qt::StrongFocus);
+  // Text comes in by the keyboard only: a drop would bypass the focus move
+  // and the exit event that checks what a box holds.
+  Handle()->setAcceptDrops(false);
 }
 
 std::string TEdit::Text() const { return FromQt(static_cast<QLineEdit*>(Handle())->text()); }
@@ -303,6 +306,9 @@ ComboWidget::ComboWidget(TComboBox* combo) : ControlLink(combo), combo_(combo) {
   setCompleter(nullptr);  // the box completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way
+  // A drop would change the mode behind the pupil's back, as the boxes take none.
+  setAcceptDrops(false);
+  lineEdit()->setAcceptDrops(false);
   connect(this, &QComboBox::activated, this, [this](int) {
     if (!editing_) combo_->Change();
   });

@@ -2,6 +2,7 @@
 #include "vcl/forms.h"
 
 #include <unistd.h>
+#include <QAbstractNativeEventFilter>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <xcb/xcb.h>
 
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
@@ -305,10 +308,35 @@ void TApplication::FinishCreateForm(TForm* form) {
   }
 }
 
+namespace {
+// Another program may destroy the main window (xdotool windowclose, a
+// session's clean-up). The toolkit only sees it unmapped and would run on
+// with no window; a window gone for good ends the program as closing it does.
+class MainWindowDestroyedFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit MainWindowDestroyedFilter(const QWidget* window) : window_(window) {}
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event->response_type != XCB_DESTROY_NOTIFY) return false;  // a sent one is no proof
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (window_->internalWinId() != 0 && destroyed->window == window_->internalWinId())
+      QCoreApplication::quit();
+    return false;
+  }
+
+ private:
+  const QWidget* window_;
+};
+}  // namespace
+
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
+  MainWindowDestroyedFilter destroyed(FMainForm->Handle());
+  QCoreApplication::instance()->installNativeEventFilter(&destroyed);
   QApplication::exec();
+  QCoreApplication::instance()->removeNativeEventFilter(&destroyed);
   Terminate();
 }
 
