@@ -1,10 +1,13 @@
 // The controls and the widgets behind them.
 #include "vcl/controls.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QWheelEvent>
 
@@ -183,6 +186,13 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
   if (TForm* form = edit_->ParentForm(); form != nullptr) form->FocusArrived(edit_);
 }
 
+void EditWidget::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!hasFrame()) return;
+  QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+}
+
 // ---- TLabel -----------------------------------------------------------------
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel, clBtnFace) {
@@ -243,6 +253,25 @@ HeaderWidget::HeaderWidget() : QHeaderView(Qt::Horizontal) {
   setStretchLastSection(false);
   setSectionsMovable(false);
   setMinimumSectionSize(1);
+  // Pressed on a section, not on a divider being dragged.
+  connect(this, &QHeaderView::sectionPressed, this, [this](int section) {
+    pressedSection_ = section;
+    viewport()->update();
+  });
+}
+
+void HeaderWidget::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  painter->save();  // the style may leave the painter clipped
+  QHeaderView::paintSection(painter, rect, logicalIndex);
+  painter->restore();
+  if (logicalIndex == pressedSection_) qDrawWinPanel(painter, rect, palette(), /*sunken=*/true);
+}
+
+void HeaderWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QHeaderView::mouseReleaseEvent(event);
+  if (pressedSection_ < 0 || (event->buttons() & Qt::LeftButton) != 0) return;
+  pressedSection_ = -1;
+  viewport()->update();
 }
 
 THeaderControl::THeaderControl(TComponent* AOwner)

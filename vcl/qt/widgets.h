@@ -39,6 +39,8 @@ class EditWidget : public QLineEdit, public ControlLink {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  // The sunken two-pixel border, whatever the style draws.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   TEdit* edit_;
@@ -72,6 +74,14 @@ class ComboWidget : public QComboBox, public ControlLink {
 class HeaderWidget : public QHeaderView {
  public:
   HeaderWidget();
+
+ protected:
+  // The section under a held mouse button is drawn sunken, whatever the style draws.
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int pressedSection_ = -1;
 };
 
 class PanelWidget : public QLabel, public ControlLink {
