@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "vcl/forms.h"
+#include "vcl/qt/readable.h"
 #include "vcl/qt/widgets.h"
 
 // ---- colours and fonts ------------------------------------------------------
@@ -105,6 +106,7 @@ void TControl::SetColor(TColor color) {
   if (color == FColor) return;
   FColor = color;
   ColorChanged();
+  UpdateTextColor();
 }
 
 void TControl::ColorChanged() {
@@ -121,18 +123,40 @@ void TControl::FontChanged() {
   if (FParentFont) {
     FWidget->setFont(QFont());  // inherit the parent's again
     FWidget->setAttribute(Qt::WA_SetFont, false);
-    return;
+  } else {
+    FWidget->setFont(ToQtFont(FFont));
   }
-  FWidget->setFont(ToQtFont(FFont));
+  UpdateTextColor();
+}
+
+void TControl::UpdateTextColor() {
+  const TControl* fontOwner = this;
+  while (fontOwner->FParentFont && fontOwner->FParent != nullptr) fontOwner = fontOwner->FParent;
+  const TColor specified = fontOwner->FFont.Color();
+  const TColor background = TextBackground();
+  const QColor text = ResolveColor(specified);
+  const QColor behind = ResolveColor(background);
+  // The desktop's text colour on a colour of the program's own (a right
+  // answer's box) turns plain black or white; a colour of the program's own
+  // keeps its hue. Under the standard light palette every text is readable
+  // as specified, so nothing changes there.
+  QColor readable = text;
+  if (ContrastRatio(text, behind) < kReadableContrast)
+    readable = IsSystemColor(specified) && !IsSystemColor(background)
+                   ? PlainestReadableColor(behind)
+                   : NearestReadableColor(text, behind);
   QPalette palette = FWidget->palette();
-  palette.setColor(QPalette::WindowText, ResolveColor(FFont.Color()));
-  palette.setColor(QPalette::Text, ResolveColor(FFont.Color()));
+  if (palette.color(QPalette::WindowText) == readable && palette.color(QPalette::Text) == readable)
+    return;  // nothing to change: spares a palette change for every box a mode change clears
+  palette.setColor(QPalette::WindowText, readable);
+  palette.setColor(QPalette::Text, readable);
   FWidget->setPalette(palette);
 }
 
 void TControl::SystemColorsChanged() {
   if (IsSystemColor(FColor)) ColorChanged();
   if (!FParentFont && IsSystemColor(FFont.Color())) FontChanged();
+  UpdateTextColor();
 }
 
 // ---- TWinControl ------------------------------------------------------------
@@ -216,6 +240,10 @@ void TLabel::SetAutoSize(bool value) { FAutoSize = value; }
 void TLabel::SetTransparent(bool value) {
   FTransparent = value;
   Handle()->setAutoFillBackground(!value);
+  UpdateTextColor();
+}
+TColor TLabel::TextBackground() const {
+  return FTransparent && Parent() != nullptr ? Parent()->Color() : Color();
 }
 void TLabel::ColorChanged() {
   SetWidgetColor(Handle(), QPalette::Window, Color());

@@ -75,6 +75,11 @@ class TControl : public TComponent {
   friend class TFont;
   virtual void FontChanged();
   virtual void ColorChanged();
+  // What is behind the control's text: its own colour, unless it shows its parent's.
+  [[nodiscard]] virtual TColor TextBackground() const { return FColor; }
+  // Draws the text in its font's colour, or where that would be too faint on
+  // TextBackground() (under some desktop palettes), in a readable one.
+  void UpdateTextColor();
 
  private:
   QWidget* FWidget;
@@ -137,6 +142,7 @@ class TLabel : public TControl {
 
  protected:
   void ColorChanged() override;
+  [[nodiscard]] TColor TextBackground() const override;
 
  private:
   bool FAutoSize = true;

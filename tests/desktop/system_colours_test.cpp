@@ -1,6 +1,12 @@
 // The desktop's palette carries over to the system colours (a high-contrast
 // or dark theme), while the mode colours stay as given.
+#include <QHash>
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <cmath>
+#include <vector>
 
 #include "gwmain_fixture.h"
 
@@ -17,6 +23,18 @@ class SystemColoursTest : public MainFormTest {
     MainFormTest::TearDown();
   }
 
+  static QPalette Light() { return QApplication::style()->standardPalette(); }
+  static QPalette HighContrast() {
+    QPalette contrast;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      contrast.setColor(role, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      contrast.setColor(role, Qt::white);
+    contrast.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
+    contrast.setColor(QPalette::HighlightedText, Qt::black);
+    return contrast;
+  }
   static QPalette Dark() {
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
@@ -57,5 +75,137 @@ TEST_F(SystemColoursTest, ADarkPaletteReachesEveryControlButTheColouredBoxes) {
   key(Qt::Key_Down);
   EXPECT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Base), dark.color(QPalette::Base));
 }
+
+// ---- contrast ----------------------------------------------------------------
+
+// WCAG 2, computed here from the definition.
+double Luminance(QRgb rgb) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text on the window: the widget that draws it, the palette role its text
+// is drawn in and the widget whose Window or Base lies behind it.
+struct ShownText {
+  const char* what;
+  QWidget* widget;
+  QPalette::ColorRole textRole;
+  QWidget* behind;
+  QPalette::ColorRole backgroundRole;
+};
+
+class ContrastTest : public SystemColoursTest, public testing::WithParamInterface<const char*> {
+ protected:
+  QPalette palette() const {
+    const std::string name = GetParam();
+    return name == "light" ? Light() : name == "dark" ? Dark() : HighContrast();
+  }
+  std::vector<ShownText> texts() {
+    QWidget* window = form().Handle();
+    QLineEdit* modeText = lineEditOf(form().cbxMode);
+    std::vector<ShownText> shown{
+        {"right answer", box(3, 4)->Handle(), QPalette::Text, box(3, 4)->Handle(), QPalette::Base},
+        {"plain box", box(5, 5)->Handle(), QPalette::Text, box(5, 5)->Handle(), QPalette::Base},
+        {"mode box", modeText, QPalette::Text, modeText, QPalette::Base},
+        {"Label1", form().Label1->Handle(), QPalette::WindowText, window, QPalette::Window},
+        {"Label2", form().Label2->Handle(), QPalette::WindowText, window, QPalette::Window},
+        {"symbol", form().lblModeSymbol->Handle(), QPalette::WindowText,
+         form().lblModeSymbol->Handle(), QPalette::Window},
+        {"row panel", form().Panel5->Handle(), QPalette::WindowText, form().Panel5->Handle(),
+         QPalette::Window},
+    };
+    return shown;
+  }
+  // The rendering of a text's widget, inside its frame: its most common
+  // colour is the background, and its text is drawn in the text's colour.
+  static void CheckRendering(const ShownText& text, QRgb expectedText, QRgb expectedBackground) {
+    const QRect inside = text.widget->rect().adjusted(3, 3, -3, -3);
+    const QImage image = text.widget->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000U];
+    QRgb commonest = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+      if (it.value() > counts.value(commonest)) commonest = it.key();
+    EXPECT_EQ(commonest, expectedBackground | 0xff000000U) << text.what << ": background drawn";
+    QRgb extreme = commonest;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+      if (Contrast(it.key(), expectedBackground) > Contrast(extreme, expectedBackground))
+        extreme = it.key();
+    // Glyph edges blend into the background; the strongest pixel is the text's colour.
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 16; };
+    EXPECT_TRUE(near(qRed(extreme), qRed(expectedText)) &&
+                near(qGreen(extreme), qGreen(expectedText)) &&
+                near(qBlue(extreme), qBlue(expectedText)))
+        << text.what << ": the text is drawn in " << std::hex << extreme << ", not "
+        << expectedText;
+  }
+};
+
+TEST_P(ContrastTest, EveryTextIsReadableOnWhatIsBehindIt) {
+  const QPalette desktop = palette();
+  QApplication::setPalette(desktop);
+  const TDrillMode modes[] = {dmMultiplication, dmAddition, dmSubtraction};
+  const char* answers[] = {"12", "7", "-1"};  // column 3, row 4
+  const QColor coloured[] = {QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 255, 255)};
+  ModalBoxes boxes;
+  for (int m = 0; m < 3; ++m) {
+    SCOPED_TRACE(testing::Message() << GetParam() << " palette, mode " << m);
+    if (m > 0) {
+      click(form().cbxMode);
+      key(Qt::Key_Down);
+      ASSERT_EQ(form().Mode(), modes[m]);
+    }
+    click(box(3, 4));
+    type(answers[m]);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Base), coloured[m]);
+    box(5, 5)->SetText("88");
+    QApplication::processEvents();
+
+    for (const ShownText& text : texts()) {
+      const QRgb ink = text.widget->palette().color(text.textRole).rgb();
+      const QRgb paper = text.behind->palette().color(text.backgroundRole).rgb();
+      EXPECT_GE(Contrast(ink, paper), 4.5)
+          << text.what << ": " << std::hex << ink << " on " << paper;
+      CheckRendering(text, ink, paper);
+    }
+    if (std::string(GetParam()) == "light") {
+      // The colours as specified: the desktop's text on the mode's colour,
+      // navy and purple for the credits.
+      EXPECT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Text),
+                desktop.color(QPalette::Text));
+      EXPECT_EQ(form().Label1->Handle()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+      EXPECT_EQ(form().Label2->Handle()->palette().color(QPalette::WindowText),
+                QColor(128, 0, 128));
+      EXPECT_EQ(form().Handle()->palette().color(QPalette::Window),
+                desktop.color(QPalette::Window));
+    } else {
+      // A coloured box draws dark text; a credit keeps its hue.
+      EXPECT_LT(Luminance(box(3, 4)->Handle()->palette().color(QPalette::Text).rgb()), 0.2);
+      EXPECT_EQ(form().Label1->Handle()->palette().color(QPalette::WindowText).hslHue(),
+                QColor(0, 0, 128).hslHue());
+      EXPECT_EQ(form().Label2->Handle()->palette().color(QPalette::WindowText).hslHue(),
+                QColor(128, 0, 128).hslHue());
+    }
+  }
+  // Back under the light palette, the specified colours again.
+  QApplication::setPalette(Light());
+  EXPECT_EQ(form().Label1->Handle()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Text), Light().color(QPalette::Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, testing::Values("light", "dark", "high_contrast"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
