@@ -78,8 +78,12 @@ TWinControl* ControlOf(QWidget* widget) {
 
 // ---- TControl ---------------------------------------------------------------
 
-TControl::TControl(TComponent* AOwner, QWidget* widget, TColor color)
-    : TComponent(AOwner), FWidget(widget), FColor(color), FFont(this) {}
+TControl::TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color)
+    : TComponent(AOwner), FWidget(widget), FParent(AParent), FColor(color), FFont(this) {}
+
+static QWidget* WidgetOf(TWinControl* parent) {
+  return parent != nullptr ? parent->Handle() : nullptr;
+}
 
 TControl::~TControl() { delete FWidget; }
 
@@ -161,8 +165,9 @@ void TControl::SystemColorsChanged() {
 
 // ---- TWinControl ------------------------------------------------------------
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* widget, TColor color, bool tabStop)
-    : TControl(AOwner, widget, color), FTabStop(tabStop) {}
+TWinControl::TWinControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color,
+                         bool tabStop)
+    : TControl(AOwner, AParent, widget, color), FTabStop(tabStop) {}
 
 bool TWinControl::CanFocus() const {
   return Handle()->isEnabled() && !Handle()->isHidden() && Handle()->focusPolicy() != Qt::NoFocus;
@@ -179,7 +184,8 @@ void TWinControl::SetFocus() {
 
 // ---- TEdit ------------------------------------------------------------------
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new EditWidget(this), clWindow, true) {
+TEdit::TEdit(TComponent* AOwner, TWinControl* AParent)
+    : TWinControl(AOwner, AParent, new EditWidget(this, WidgetOf(AParent)), clWindow, true) {
   Handle()->setFocusPolicy(Qt::StrongFocus);
   // Text comes in by the keyboard only: a drop would bypass the focus move
   // and the exit event that checks what a box holds.
@@ -219,7 +225,8 @@ void EditWidget::paintEvent(QPaintEvent* event) {
 
 // ---- TLabel -----------------------------------------------------------------
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel, clBtnFace) {
+TLabel::TLabel(TComponent* AOwner, TWinControl* AParent)
+    : TControl(AOwner, AParent, new QLabel(WidgetOf(AParent)), clBtnFace) {
   auto* label = static_cast<QLabel*>(Handle());
   label->setFocusPolicy(Qt::NoFocus);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -252,7 +259,8 @@ void TLabel::ColorChanged() {
 
 // ---- TPanel -----------------------------------------------------------------
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelWidget(this), clBtnFace, false) {
+TPanel::TPanel(TComponent* AOwner, TWinControl* AParent)
+    : TWinControl(AOwner, AParent, new PanelWidget(this, WidgetOf(AParent)), clBtnFace, false) {
   auto* panel = static_cast<QLabel*>(Handle());
   panel->setFocusPolicy(Qt::NoFocus);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -272,7 +280,7 @@ void TPanel::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()
 
 // ---- THeaderControl ---------------------------------------------------------
 
-HeaderWidget::HeaderWidget() : QHeaderView(Qt::Horizontal) {
+HeaderWidget::HeaderWidget(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
   setModel(new QStandardItemModel(this));
   setFocusPolicy(Qt::NoFocus);
   setSectionsClickable(true);  // sections look like buttons and show a pressed state
@@ -302,8 +310,8 @@ void HeaderWidget::mouseReleaseEvent(QMouseEvent* event) {
   viewport()->update();
 }
 
-THeaderControl::THeaderControl(TComponent* AOwner)
-    : TWinControl(AOwner, new HeaderWidget, clBtnFace, false) {}
+THeaderControl::THeaderControl(TComponent* AOwner, TWinControl* AParent)
+    : TWinControl(AOwner, AParent, new HeaderWidget(WidgetOf(AParent)), clBtnFace, false) {}
 
 void THeaderControl::SetSections(const std::vector<THeaderSection>& sections) {
   FSections = sections;
@@ -328,8 +336,8 @@ void THeaderControl::SetDragReorder(bool value) {
 
 // ---- TComboBox --------------------------------------------------------------
 
-TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner, new ComboWidget(this), clWindow, true) {}
+TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent)
+    : TWinControl(AOwner, AParent, new ComboWidget(this, WidgetOf(AParent)), clWindow, true) {}
 
 void TComboBox::SetItems(const std::vector<std::string>& items) {
   auto* combo = static_cast<ComboWidget*>(Handle());
@@ -358,7 +366,8 @@ std::string TComboBox::Text() const {
 void TComboBox::Change() { Application->Invoke(OnChange, this); }
 void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
-ComboWidget::ComboWidget(TComboBox* combo) : ControlLink(combo), combo_(combo) {
+ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
+    : QComboBox(parent), ControlLink(combo), combo_(combo) {
   setEditable(true);
   setCompleter(nullptr);  // the box completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);

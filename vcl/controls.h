@@ -42,6 +42,8 @@ class TFont {
   TFontStyles FStyle = 0;
 };
 
+// A control made with a parent is made inside it: its widget is never a
+// window of its own first.
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -71,7 +73,7 @@ class TControl : public TComponent {
   void SystemColorsChanged();
 
  protected:
-  TControl(TComponent* AOwner, QWidget* widget, TColor color);
+  TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color);
   friend class TFont;
   virtual void FontChanged();
   virtual void ColorChanged();
@@ -106,7 +108,8 @@ class TWinControl : public TControl {
   TNotifyEvent OnExit;
 
  protected:
-  TWinControl(TComponent* AOwner, QWidget* widget, TColor color, bool tabStop);
+  TWinControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color,
+              bool tabStop);
 
  private:
   int FTabOrder = -1;
@@ -115,7 +118,7 @@ class TWinControl : public TControl {
 
 class TEdit : public TWinControl {
  public:
-  explicit TEdit(TComponent* AOwner);
+  explicit TEdit(TComponent* AOwner, TWinControl* AParent = nullptr);
   [[nodiscard]] std::string Text() const;
   void SetText(const std::string& text);
   [[nodiscard]] bool AutoSelect() const { return FAutoSelect; }
@@ -132,7 +135,7 @@ class TEdit : public TWinControl {
 
 class TLabel : public TControl {
  public:
-  explicit TLabel(TComponent* AOwner);
+  explicit TLabel(TComponent* AOwner, TWinControl* AParent = nullptr);
   [[nodiscard]] std::string Caption() const;
   void SetCaption(const std::string& caption);
   void SetAlignment(TAlignment alignment);
@@ -151,7 +154,7 @@ class TLabel : public TControl {
 
 class TPanel : public TWinControl {
  public:
-  explicit TPanel(TComponent* AOwner);
+  explicit TPanel(TComponent* AOwner, TWinControl* AParent = nullptr);
   [[nodiscard]] std::string Caption() const;
   void SetCaption(const std::string& caption);
   void SetBevelWidth(int width);
@@ -173,7 +176,7 @@ struct THeaderSection {
 
 class THeaderControl : public TWinControl {
  public:
-  explicit THeaderControl(TComponent* AOwner);
+  explicit THeaderControl(TComponent* AOwner, TWinControl* AParent = nullptr);
   void SetSections(const std::vector<THeaderSection>& sections);
   [[nodiscard]] const std::vector<THeaderSection>& Sections() const { return FSections; }
   void SetDragReorder(bool value);
@@ -185,7 +188,7 @@ class THeaderControl : public TWinControl {
 // An editable drop-down box with autocompletion.
 class TComboBox : public TWinControl {
  public:
-  explicit TComboBox(TComponent* AOwner);
+  explicit TComboBox(TComponent* AOwner, TWinControl* AParent = nullptr);
   void SetItems(const std::vector<std::string>& items);
   [[nodiscard]] std::vector<std::string> Items() const;
   // -1 when no item is selected.

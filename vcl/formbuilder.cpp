@@ -368,15 +368,14 @@ TControl* Builder::CreateControl(const TFormObject& object) {
   const std::string& cls = object.ClassName;
   auto make = [&](auto* control, const auto& table) -> TControl* {
     control->SetName(object.Name);
-    control->SetParent(&form_);
     Apply(*control, table, object, cls);
     return control;
   };
-  if (cls == "TEdit") return make(new TEdit(&form_), EditProperties());
-  if (cls == "TLabel") return make(new TLabel(&form_), LabelProperties());
-  if (cls == "TPanel") return make(new TPanel(&form_), PanelProperties());
-  if (cls == "THeaderControl") return make(new THeaderControl(&form_), HeaderProperties());
-  if (cls == "TComboBox") return make(new TComboBox(&form_), ComboProperties());
+  if (cls == "TEdit") return make(new TEdit(&form_, &form_), EditProperties());
+  if (cls == "TLabel") return make(new TLabel(&form_, &form_), LabelProperties());
+  if (cls == "TPanel") return make(new TPanel(&form_, &form_), PanelProperties());
+  if (cls == "THeaderControl") return make(new THeaderControl(&form_, &form_), HeaderProperties());
+  if (cls == "TComboBox") return make(new TComboBox(&form_, &form_), ComboProperties());
   Fail(object.Pos, "unknown class '" + cls + "' of '" + object.Name + "'");
 }
 

@@ -47,7 +47,7 @@ void TSizeConstraints::Changed() { FForm->ApplyConstraints(); }
 // ---- TForm ------------------------------------------------------------------
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, new FormWidget(this), clBtnFace, false), FConstraints(this) {
+    : TWinControl(AOwner, nullptr, new FormWidget(this), clBtnFace, false), FConstraints(this) {
   Handle()->setAttribute(Qt::WA_DeleteOnClose, false);
   Handle()->setFocusPolicy(Qt::NoFocus);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,44 @@ TEST(FormBuilderTest, GoodDescriptionBuildsItsControlsAndBindsItsHandlers) {
   EXPECT_EQ(QApplication::focusWidget(), form->Get<TComboBox>("cbx")->Handle());
   QTest::keyClicks(QApplication::focusWidget(), "t");
   EXPECT_EQ(changes, std::vector<TObject*>{form->Get<TComboBox>("cbx")});
+}
+
+// Records the widgets told that their parent changed after they were made:
+// while a widget is being made inside its parent it is told so too, but then
+// it is still only a QWidget.
+class ParentChangesOfMadeWidgets : public QObject {
+ public:
+  ParentChangesOfMadeWidgets() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ParentChangesOfMadeWidgets() override { QCoreApplication::instance()->removeEventFilter(this); }
+  ParentChangesOfMadeWidgets(const ParentChangesOfMadeWidgets&) = delete;
+  ParentChangesOfMadeWidgets& operator=(const ParentChangesOfMadeWidgets&) = delete;
+  std::set<QObject*> Told;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ParentChange &&
+        watched->metaObject() != &QWidget::staticMetaObject)
+      Told.insert(watched);
+    return false;
+  }
+};
+
+TEST(FormBuilderTest, ControlsAreMadeInsideTheirFormNeverAsWindowsOfTheirOwn) {
+  auto form = std::make_unique<TTestForm>(kGoodDescription, GoodFields());
+  form->Methods = {{"FormCreate", [](TObject*) {}},
+                   {"boxExit", [](TObject*) {}},
+                   {"cbxChange", [](TObject*) {}}};
+  const ParentChangesOfMadeWidgets moved;
+  ASSERT_NO_THROW(form->Load());
+  ASSERT_EQ(form->ComponentCount(), 5);
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TControl*>(form->Components(i));
+    ASSERT_NE(control, nullptr);
+    SCOPED_TRACE(control->Name());
+    EXPECT_EQ(moved.Told.count(control->Handle()), 0U) << "moved into the form after it was made";
+    EXPECT_EQ(control->Handle()->parentWidget(), form->Handle());
+    EXPECT_EQ(control->Parent(), form.get());
+  }
 }
 
 // ---- broken descriptions ----------------------------------------------------------

@@ -35,7 +35,7 @@ TWinControl* ControlOf(QWidget* widget);
 
 class EditWidget : public QLineEdit, public ControlLink {
  public:
-  explicit EditWidget(TEdit* edit) : ControlLink(edit), edit_(edit) {}
+  EditWidget(TEdit* edit, QWidget* parent) : QLineEdit(parent), ControlLink(edit), edit_(edit) {}
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -48,7 +48,7 @@ class EditWidget : public QLineEdit, public ControlLink {
 
 class ComboWidget : public QComboBox, public ControlLink {
  public:
-  explicit ComboWidget(TComboBox* combo);
+  ComboWidget(TComboBox* combo, QWidget* parent);
   // One typed character, by the box's autocompletion rules.
   void typeCharacter(const QString& character);
   void backspace();
@@ -73,7 +73,7 @@ class ComboWidget : public QComboBox, public ControlLink {
 
 class HeaderWidget : public QHeaderView {
  public:
-  HeaderWidget();
+  explicit HeaderWidget(QWidget* parent);
 
  protected:
   // The section under a held mouse button is drawn sunken, whatever the style draws.
@@ -86,7 +86,7 @@ class HeaderWidget : public QHeaderView {
 
 class PanelWidget : public QLabel, public ControlLink {
  public:
-  explicit PanelWidget(TPanel* panel) : ControlLink(panel) {}
+  PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
 };
 
 class FormWidget : public QWidget, public ControlLink {
