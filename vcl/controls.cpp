@@ -235,7 +235,11 @@ std::string TLabel::Caption() const { return FromQt(static_cast<QLabel*>(Handle(
 void TLabel::SetCaption(const std::string& caption) {
   auto* label = static_cast<QLabel*>(Handle());
   label->setText(ToQt(caption));
-  if (FAutoSize) label->adjustSize();
+  if (FAutoSize && FPlaced) label->adjustSize();
+}
+void TLabel::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  FPlaced = true;
 }
 void TLabel::SetAlignment(TAlignment alignment) {
   const Qt::Alignment horizontal = alignment == taCenter         ? Qt::AlignHCenter

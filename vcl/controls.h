@@ -142,6 +142,7 @@ class TLabel : public TControl {
   void SetAutoSize(bool value);
   void SetTransparent(bool value);
   [[nodiscard]] bool Transparent() const { return FTransparent; }
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void ColorChanged() override;
@@ -150,6 +151,10 @@ class TLabel : public TControl {
  private:
   bool FAutoSize = true;
   bool FTransparent = false;
+  // A label is fitted to its caption once placed: the bounds it is first
+  // given were made for its caption, and measuring the text before then
+  // would load fonts long before anything is drawn.
+  bool FPlaced = false;
 };
 
 class TPanel : public TWinControl {

@@ -198,6 +198,26 @@ TEST(FormBuilderTest, ControlsAreMadeInsideTheirFormNeverAsWindowsOfTheirOwn) {
   }
 }
 
+TEST(FormBuilderTest, AutoSizedLabelKeepsItsDescribedBoundsAndFitsALaterCaption) {
+  TTestForm form(
+      "object frmTest: TfrmTest\n"
+      "  object lblNote: TLabel\n"
+      "    Left = 4\n"
+      "    Top = 2\n"
+      "    Width = 200\n"
+      "    Height = 40\n"
+      "    Caption = 'Sums'\n"
+      "  end\n"
+      "end\n",
+      {F::Field<TLabel>("lblNote")});
+  form.Load();
+  QWidget* label = form.Get<TLabel>("lblNote")->Handle();
+  EXPECT_EQ(label->geometry(), QRect(4, 2, 200, 40));
+  form.Get<TLabel>("lblNote")->SetCaption("A longer caption");
+  EXPECT_EQ(label->pos(), QPoint(4, 2));
+  EXPECT_EQ(label->size(), label->sizeHint());
+}
+
 // ---- broken descriptions ----------------------------------------------------------
 
 // Each case's form has the one published field edtA (a TEdit) and the one
