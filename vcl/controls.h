@@ -176,7 +176,6 @@ struct THeaderSection {
   int Width = 50;
   std::string Text;
   TAlignment Alignment = taLeftJustify;
-  int ImageIndex = -1;
 };
 
 class THeaderControl : public TWinControl {
@@ -201,7 +200,6 @@ class TComboBox : public TWinControl {
   // Selecting by code raises no OnChange.
   void SetItemIndex(int index);
   [[nodiscard]] std::string Text() const;
-  void SetItemHeight(int height) { FItemHeight = height; }
 
   TNotifyEvent OnChange;
 
@@ -210,7 +208,4 @@ class TComboBox : public TWinControl {
 
  protected:
   void ColorChanged() override;
-
- private:
-  int FItemHeight = 13;
 };

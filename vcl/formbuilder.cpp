@@ -26,12 +26,19 @@ struct PropertyContext {
 template <class T>
 using Setter = std::function<void(T&, PropertyContext&)>;
 
-std::string Lower(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return result;
-}
+// Orders names by the language's rule, so a table finds "left" as "Left".
+struct IdentifierLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) <
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  }
+};
+
+template <class T>
+using Table = std::map<std::string, Setter<T>, IdentifierLess>;
 
 class Builder {
  public:
@@ -66,9 +73,8 @@ class Builder {
 
   bool Bool(PropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "True or False");
-    const std::string word = Lower(value.Text);
-    if (word == "true") return true;
-    if (word == "false") return false;
+    if (SameIdentifier(value.Text, "True")) return true;
+    if (SameIdentifier(value.Text, "False")) return false;
     Fail(value.Pos,
          "unknown value '" + value.Text + "' for '" + ctx.property.Name + "' (True or False)");
   }
@@ -77,7 +83,7 @@ class Builder {
   E Enum(PropertyContext& ctx, std::initializer_list<std::pair<const char*, E>> names) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "a name");
     for (const auto& [name, e] : names)
-      if (Lower(name) == Lower(value.Text)) return e;
+      if (SameIdentifier(name, value.Text)) return e;
     Fail(value.Pos, "unknown value '" + value.Text + "' for '" + ctx.property.Name + "'");
   }
 
@@ -87,7 +93,7 @@ class Builder {
     const std::string text =
         value.Kind == TKind::Integer ? std::to_string(value.Integer) : value.Text;
     if ((value.Kind != TKind::Identifier && value.Kind != TKind::Integer) ||
-        Lower(text) != Lower(accepted))
+        !SameIdentifier(text, accepted))
       Fail(value.Pos, "unsupported value for '" + ctx.property.Name + "' (only " +
                           std::string(accepted) + ")");
   }
@@ -115,14 +121,13 @@ class Builder {
     const TValue& value = Expect(ctx, TKind::Set, "a set of font styles");
     TFontStyles styles = 0;
     for (const std::string& name : value.Identifiers) {
-      const std::string word = Lower(name);
-      if (word == "fsbold")
+      if (SameIdentifier(name, "fsBold"))
         styles |= fsBold;
-      else if (word == "fsitalic")
+      else if (SameIdentifier(name, "fsItalic"))
         styles |= fsItalic;
-      else if (word == "fsunderline")
+      else if (SameIdentifier(name, "fsUnderline"))
         styles |= fsUnderline;
-      else if (word == "fsstrikeout")
+      else if (SameIdentifier(name, "fsStrikeOut"))
         styles |= fsStrikeOut;
       else
         Fail(value.Pos, "unknown font style '" + name + "'");
@@ -146,8 +151,8 @@ class Builder {
 
  private:
   template <class T>
-  void Apply(T& control, const std::map<std::string, Setter<T>, std::less<>>& setters,
-             const TFormObject& object, std::string_view className);
+  void Apply(T& control, const Table<T>& setters, const TFormObject& object,
+             std::string_view className);
   TControl* CreateControl(const TFormObject& object);
 
   TForm& form_;
@@ -161,8 +166,61 @@ struct Bounds {
   std::optional<int> left, top, width, height;
 };
 
+// Properties the stored format carries that have no effect on this toolkit.
+// Each is accepted where its class is, its value checked and dropped.
+struct IgnoredProperty {
+  enum class TCheck : std::uint8_t { Boolean, Integer, Only };
+  std::string_view owner;  // TControl for every control, THeaderSection for a header's items
+  std::string_view name;
+  TCheck check;
+  std::string_view only;  // the one value accepted, with TCheck::Only
+  std::string_view reason;
+};
+using TCheck = IgnoredProperty::TCheck;
+constexpr IgnoredProperty kIgnoredProperties[] = {
+    {"TControl", "Font.Charset", TCheck::Only, "DEFAULT_CHARSET",
+     "the toolkit's text is Unicode; only the default character set means that"},
+    {"TForm", "Scaled", TCheck::Boolean, "",
+     "the toolkit itself scales the whole window to the screen's resolution"},
+    {"TForm", "AutoScroll", TCheck::Boolean, "",
+     "the window's fixed size holds all its controls, so it never scrolls"},
+    {"TForm", "PixelsPerInch", TCheck::Only, "96",
+     "the layout's pixels are the toolkit's device-independent pixels, 96 to the inch"},
+    {"TForm", "TextHeight", TCheck::Integer, "",
+     "the height of the designer's font; the toolkit measures the font it has"},
+    {"TForm", "OldCreateOrder", TCheck::Only, "False",
+     "OnCreate always runs once every control is built"},
+    {"THeaderControl", "Align", TCheck::Only, "alNone", "controls sit where their bounds put them"},
+    {"TComboBox", "ItemHeight", TCheck::Integer, "",
+     "the toolkit sizes the list's items from their font"},
+    {"THeaderSection", "ImageIndex", TCheck::Integer, "", "a header carries no images"},
+};
+
+void CheckIgnored(const IgnoredProperty& ignored, PropertyContext& ctx) {
+  switch (ignored.check) {
+    case TCheck::Boolean:
+      ctx.builder.Bool(ctx);
+      break;
+    case TCheck::Integer:
+      ctx.builder.Int(ctx);
+      break;
+    case TCheck::Only:
+      ctx.builder.Only(ctx, ignored.only);
+      break;
+  }
+}
+
 template <class T>
-void AddControlProperties(std::map<std::string, Setter<T>, std::less<>>& table) {
+void AddIgnoredProperties(Table<T>& table, std::string_view owner) {
+  for (const IgnoredProperty& ignored : kIgnoredProperties)
+    if (ignored.owner == owner)
+      table[std::string(ignored.name)] = [&ignored](T&, PropertyContext& ctx) {
+        CheckIgnored(ignored, ctx);
+      };
+}
+
+template <class T>
+void AddControlProperties(Table<T>& table) {
   table["Tag"] = [](T& c, PropertyContext& ctx) { c.Tag = ctx.builder.Int(ctx); };
   table["Color"] = [](T& c, PropertyContext& ctx) { c.SetColor(ctx.builder.Color(ctx)); };
   table["ParentFont"] = [](T& c, PropertyContext& ctx) { c.SetParentFont(ctx.builder.Bool(ctx)); };
@@ -178,21 +236,16 @@ void AddControlProperties(std::map<std::string, Setter<T>, std::less<>>& table) 
   table["Font.Style"] = [](T& c, PropertyContext& ctx) {
     c.Font().SetStyle(ctx.builder.FontStyles(ctx));
   };
-  table["Font.Charset"] = [](T&, PropertyContext& ctx) {
-    ctx.builder.Only(ctx, "DEFAULT_CHARSET");
-  };
+  AddIgnoredProperties(table, "TControl");
 }
 
 template <class T>
-void AddWinControlProperties(std::map<std::string, Setter<T>, std::less<>>& table) {
+void AddWinControlProperties(Table<T>& table) {
   AddControlProperties(table);
   table["TabOrder"] = [](T& c, PropertyContext& ctx) { c.SetTabOrder(ctx.builder.Int(ctx)); };
   table["TabStop"] = [](T& c, PropertyContext& ctx) { c.SetTabStop(ctx.builder.Bool(ctx)); };
   table["OnExit"] = [](T& c, PropertyContext& ctx) { c.OnExit = ctx.builder.Handler(ctx); };
 }
-
-template <class T>
-using Table = std::map<std::string, Setter<T>, std::less<>>;
 
 const Table<TEdit>& EditProperties() {
   static const Table<TEdit> table = [] {
@@ -237,11 +290,25 @@ const Table<TPanel>& PanelProperties() {
   return table;
 }
 
+const Table<THeaderSection>& SectionProperties() {
+  static const Table<THeaderSection> table = [] {
+    Table<THeaderSection> t;
+    t["Width"] = [](THeaderSection& c, PropertyContext& ctx) { c.Width = ctx.builder.Int(ctx); };
+    t["Text"] = [](THeaderSection& c, PropertyContext& ctx) { c.Text = ctx.builder.String(ctx); };
+    t["Alignment"] = [](THeaderSection& c, PropertyContext& ctx) {
+      c.Alignment = ctx.builder.Alignment(ctx);
+    };
+    AddIgnoredProperties(t, "THeaderSection");
+    return t;
+  }();
+  return table;
+}
+
 const Table<THeaderControl>& HeaderProperties() {
   static const Table<THeaderControl> table = [] {
     Table<THeaderControl> t;
     AddWinControlProperties(t);
-    t["Align"] = [](THeaderControl&, PropertyContext& ctx) { ctx.builder.Only(ctx, "alNone"); };
+    AddIgnoredProperties(t, "THeaderControl");
     t["DragReorder"] = [](THeaderControl& c, PropertyContext& ctx) {
       c.SetDragReorder(ctx.builder.Bool(ctx));
     };
@@ -252,14 +319,9 @@ const Table<THeaderControl>& HeaderProperties() {
         THeaderSection section;
         for (const TFormProperty& property : item) {
           PropertyContext inner{ctx.builder, property};
-          if (property.Name == "Width")
-            section.Width = ctx.builder.Int(inner);
-          else if (property.Name == "Text")
-            section.Text = ctx.builder.String(inner);
-          else if (property.Name == "Alignment")
-            section.Alignment = ctx.builder.Alignment(inner);
-          else if (property.Name == "ImageIndex")
-            section.ImageIndex = ctx.builder.Int(inner);
+          if (auto found = SectionProperties().find(property.Name);
+              found != SectionProperties().end())
+            found->second(section, inner);
           else
             ctx.builder.Fail(property.Pos,
                              "unknown property '" + property.Name + "' of a header section");
@@ -277,9 +339,7 @@ const Table<TComboBox>& ComboProperties() {
   static const Table<TComboBox> table = [] {
     Table<TComboBox> t;
     AddWinControlProperties(t);
-    t["ItemHeight"] = [](TComboBox& c, PropertyContext& ctx) {
-      c.SetItemHeight(ctx.builder.Int(ctx));
-    };
+    AddIgnoredProperties(t, "TComboBox");
     t["Items.Strings"] = [](TComboBox& c, PropertyContext& ctx) {
       const TValue& value = ctx.builder.Expect(ctx, TKind::List, "a list of strings");
       std::vector<std::string> items;
@@ -320,13 +380,7 @@ const Table<TForm>& FormProperties() {
       c.SetPosition(ctx.builder.Enum<TPosition>(
           ctx, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}));
     };
-    t["Scaled"] = [](TForm& c, PropertyContext& ctx) { c.SetScaled(ctx.builder.Bool(ctx)); };
-    t["AutoScroll"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetAutoScroll(ctx.builder.Bool(ctx));
-    };
-    t["PixelsPerInch"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Only(ctx, "96"); };
-    t["TextHeight"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Int(ctx); };
-    t["OldCreateOrder"] = [](TForm&, PropertyContext& ctx) { ctx.builder.Only(ctx, "False"); };
+    AddIgnoredProperties(t, "TForm");
     t["ActiveControl"] = [](TForm&, PropertyContext& ctx) { ctx.builder.DeferActiveControl(ctx); };
     t["OnCreate"] = [](TForm& c, PropertyContext& ctx) { c.OnCreate = ctx.builder.Handler(ctx); };
     return t;
@@ -340,18 +394,18 @@ template <class T>
 void Builder::Apply(T& control, const Table<T>& setters, const TFormObject& object,
                     std::string_view className) {
   Bounds bounds;
-  std::set<std::string, std::less<>> seen;
+  std::set<std::string, IdentifierLess> seen;
   for (const TFormProperty& property : object.Properties) {
-    if (!seen.insert(Lower(property.Name)).second)
+    if (!seen.insert(property.Name).second)
       Fail(property.Pos, "property '" + property.Name + "' given twice");
     PropertyContext ctx{*this, property};
-    if (property.Name == "Left")
+    if (SameIdentifier(property.Name, "Left"))
       bounds.left = Int(ctx);
-    else if (property.Name == "Top")
+    else if (SameIdentifier(property.Name, "Top"))
       bounds.top = Int(ctx);
-    else if (property.Name == "Width")
+    else if (SameIdentifier(property.Name, "Width"))
       bounds.width = Int(ctx);
-    else if (property.Name == "Height")
+    else if (SameIdentifier(property.Name, "Height"))
       bounds.height = Int(ctx);
     else if (auto found = setters.find(property.Name); found != setters.end())
       found->second(control, ctx);
@@ -371,29 +425,37 @@ TControl* Builder::CreateControl(const TFormObject& object) {
     Apply(*control, table, object, cls);
     return control;
   };
-  if (cls == "TEdit") return make(new TEdit(&form_, &form_), EditProperties());
-  if (cls == "TLabel") return make(new TLabel(&form_, &form_), LabelProperties());
-  if (cls == "TPanel") return make(new TPanel(&form_, &form_), PanelProperties());
-  if (cls == "THeaderControl") return make(new THeaderControl(&form_, &form_), HeaderProperties());
-  if (cls == "TComboBox") return make(new TComboBox(&form_, &form_), ComboProperties());
+  if (SameIdentifier(cls, "TEdit")) return make(new TEdit(&form_, &form_), EditProperties());
+  if (SameIdentifier(cls, "TLabel")) return make(new TLabel(&form_, &form_), LabelProperties());
+  if (SameIdentifier(cls, "TPanel")) return make(new TPanel(&form_, &form_), PanelProperties());
+  if (SameIdentifier(cls, "THeaderControl"))
+    return make(new THeaderControl(&form_, &form_), HeaderProperties());
+  if (SameIdentifier(cls, "TComboBox"))
+    return make(new TComboBox(&form_, &form_), ComboProperties());
   Fail(object.Pos, "unknown class '" + cls + "' of '" + object.Name + "'");
 }
 
 void Builder::Build(const TFormObject& root) {
-  if (root.ClassName != form_.ClassName())
+  if (!SameIdentifier(root.ClassName, form_.ClassName()))
     Fail(root.Pos, "the description is of class '" + root.ClassName + "', the form is '" +
                        std::string(form_.ClassName()) + "'");
   form_.SetName(root.Name);
   Apply(form_, FormProperties(), root, root.ClassName);
 
-  std::map<std::string, TFormPos> names{{Lower(root.Name), root.Pos}};
+  struct Named {
+    TFormPos pos;
+    TControl* control;
+  };
+  std::map<std::string, Named, IdentifierLess> names{{root.Name, {root.Pos, nullptr}}};
   for (const TFormObject& child : root.Children) {
-    if (auto [at, fresh] = names.emplace(Lower(child.Name), child.Pos); !fresh)
+    auto [at, fresh] = names.emplace(child.Name, Named{child.Pos, nullptr});
+    if (!fresh)
       Fail(child.Pos, "duplicate name '" + child.Name + "' (first at line " +
-                          std::to_string(at->second.Line) + ")");
+                          std::to_string(at->second.pos.Line) + ")");
     if (!child.Children.empty())
       Fail(child.Children.front().Pos, "controls inside '" + child.Name + "' are not supported");
     TControl* control = CreateControl(child);
+    at->second.control = control;
     try {
       if (!form_.BindField(child.Name, control))
         Fail(child.Pos, "the form has no field for '" + child.Name + "'");
@@ -404,7 +466,9 @@ void Builder::Build(const TFormObject& root) {
     }
   }
   if (activeControl_) {
-    auto* control = dynamic_cast<TWinControl*>(form_.FindComponent(activeControl_->Text));
+    const auto named = names.find(activeControl_->Text);
+    auto* control =
+        named != names.end() ? dynamic_cast<TWinControl*>(named->second.control) : nullptr;
     if (control == nullptr)
       Fail(activeControl_->Pos, "unknown control '" + activeControl_->Text + "'");
     form_.SetActiveControl(control);

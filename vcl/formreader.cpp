@@ -17,6 +17,23 @@ EFormError::EFormError(std::string_view fileName, TFormPos pos, std::string_view
       FPos(pos) {}
 
 namespace {
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool SameIdentifier(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+std::string IdentifierKey(std::string_view identifier) {
+  std::string key(identifier);
+  for (char& c : key) c = AsciiLower(c);
+  return key;
+}
+
+namespace {
 
 // Objects, lists and collections together; bounds the parser's recursion.
 constexpr int kMaxDepth = 64;
@@ -280,7 +297,7 @@ class TParser {
   }
 
   static bool IsWord(const TToken& token, std::string_view word) {
-    return token.Kind == TTokenKind::Ident && token.Text == word;
+    return token.Kind == TTokenKind::Ident && SameIdentifier(token.Text, word);
   }
   static bool IsSymbol(const TToken& token, char symbol) {
     return token.Kind == TTokenKind::Symbol && token.Text[0] == symbol;

@@ -1,6 +1,14 @@
 // Reads a stored form description (the object ... end text form) into a
 // tree of objects and properties. Knows no classes: the form builder checks
 // names and values against the controls it can create.
+//
+// The language's one rule for names: every identifier is compared ignoring
+// the case of its ASCII letters, as in the language the format comes from
+// ("object" and "Object", "Left" and "left", "True" and "TRUE", edt00 and
+// EDT00 are the same). SameIdentifier is that comparison and IdentifierKey
+// the key it files names under; the reader uses them for its keywords and
+// the form builder for classes, properties, values, control names, the
+// form's fields and its handlers. Strings ('...') are compared exactly.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +17,9 @@
 #include <vector>
 
 #include "rtl/sysutils.h"
+
+[[nodiscard]] bool SameIdentifier(std::string_view a, std::string_view b);
+[[nodiscard]] std::string IdentifierKey(std::string_view identifier);
 
 struct TFormPos {
   int Line = 0;    // 1-based

@@ -67,10 +67,10 @@ class TForm : public TWinControl {
   TSizeConstraints& Constraints() { return FConstraints; }
   void SetBorderStyle(TFormBorderStyle style);
   void SetPosition(TPosition position) { FPosition = position; }
-  [[nodiscard]] bool Scaled() const { return FScaled; }
-  void SetScaled(bool value) { FScaled = value; }
-  [[nodiscard]] bool AutoScroll() const { return FAutoScroll; }
-  void SetAutoScroll(bool value) { FAutoScroll = value; }
+  // No effect on this toolkit, as the form builder's table of ignored
+  // properties says; here for the handlers that set them.
+  void SetScaled(bool /*value*/) {}
+  void SetAutoScroll(bool /*value*/) {}
 
   // The control that has, or on first showing gets, the focus.
   [[nodiscard]] TWinControl* ActiveControl() const { return FActiveControl; }
@@ -108,8 +108,6 @@ class TForm : public TWinControl {
   TSizeConstraints FConstraints;
   TWinControl* FActiveControl = nullptr;
   TPosition FPosition = poDesigned;
-  bool FScaled = true;
-  bool FAutoScroll = true;
   bool FShown = false;
   bool FFixedFrame = false;
   bool FExitRunning = false;
