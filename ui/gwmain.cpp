@@ -1,9 +1,6 @@
-// The main form's handlers, and the tables that publish its controls and
-// handlers to the form description by name.
+// The main form's handlers, and the table that publishes them and its
+// controls to the form description by name.
 #include "ui/gwmain.h"
-
-#include <array>
-#include <utility>
 
 #include "drill/drillmodes.h"
 #include "drill/rndmstrs.h"
@@ -16,7 +13,20 @@ extern const std::string_view gwmainFormDescription;
 
 TfrmGridwise* frmGridwise = nullptr;
 
-TfrmGridwise::TfrmGridwise(TComponent* AOwner) : TForm(AOwner), FMode(dmMultiplication) {}
+namespace {
+// The handlers the description binds events to, by name.
+constexpr TPublishedMethod kPublishedMethods[] = {
+    {"FormCreate", &CallPublishedMethod<&TfrmGridwise::FormCreate>},
+    {"edt00Exit", &CallPublishedMethod<&TfrmGridwise::edt00Exit>},
+    {"cbxModeChange", &CallPublishedMethod<&TfrmGridwise::cbxModeChange>},
+};
+constexpr TPublishedTable kPublished{TfrmGridwiseFields::DescribedClassName,
+                                     TfrmGridwiseFields::DescriptionName, &gwmainFormDescription,
+                                     TfrmGridwiseFieldsTable, kPublishedMethods};
+}  // namespace
+
+TfrmGridwise::TfrmGridwise(TComponent* AOwner)
+    : TfrmGridwiseFields(AOwner, kPublished), FMode(dmMultiplication) {}
 
 namespace {
 const TResourceString SModeBoxName{"TfrmGridwise", "SModeBoxName",
@@ -87,47 +97,4 @@ std::string TfrmGridwise::AccessibleName(const TControl* control) const {
   const TBoxOperands operands = BoxOperands(TAnswerBox{box->Name(), box->Tag});
   return Format(LoadResString(kDrillModesContext, ModeInfo(FMode).Spoken),
                 {IntToStr(operands.Column), IntToStr(operands.Row)});
-}
-
-// ---- publishing ---------------------------------------------------------------
-
-std::string_view TfrmGridwise::FormDescription() const { return gwmainFormDescription; }
-
-TNotifyEvent TfrmGridwise::FindMethod(std::string_view name) {
-  using Handler = void (TfrmGridwise::*)(TObject*);
-  static constexpr std::array<std::pair<std::string_view, Handler>, 3> handlers{{
-      {"FormCreate", &TfrmGridwise::FormCreate},
-      {"edt00Exit", &TfrmGridwise::edt00Exit},
-      {"cbxModeChange", &TfrmGridwise::cbxModeChange},
-  }};
-  for (const auto& entry : handlers) {
-    const Handler handler = entry.second;
-    if (entry.first == name) return [this, handler](TObject* Sender) { (this->*handler)(Sender); };
-  }
-  return {};
-}
-
-namespace {
-template <class T>
-bool Bind(T*& field, TComponent* component, const std::string& name) {
-  field = dynamic_cast<T*>(component);
-  if (field == nullptr) throw Exception("field '" + name + "' is of another class");
-  return true;
-}
-}  // namespace
-
-bool TfrmGridwise::BindField(const std::string& name, TComponent* component) {
-#define GWMAIN_BIND_FIELD(Class, Name) \
-  if (name == #Name) return Bind(Name, component, name);
-  GWMAIN_CONTROLS(GWMAIN_BIND_FIELD)
-#undef GWMAIN_BIND_FIELD
-  return false;
-}
-
-std::string TfrmGridwise::MissingField() const {
-#define GWMAIN_CHECK_FIELD(Class, Name) \
-  if ((Name) == nullptr) return #Name;
-  GWMAIN_CONTROLS(GWMAIN_CHECK_FIELD)
-#undef GWMAIN_CHECK_FIELD
-  return {};
 }

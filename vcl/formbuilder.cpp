@@ -68,7 +68,7 @@ class Builder {
   }
   // A stored text that a translation replaces (see formtexts.h).
   [[nodiscard]] std::string Translated(const std::string& text) const {
-    return TranslateFormText(form_.ClassName(), text);
+    return TranslateFormText(form_.Published().ClassName, text);
   }
 
   bool Bool(PropertyContext& ctx) const {
@@ -137,10 +137,11 @@ class Builder {
 
   TNotifyEvent Handler(PropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "a handler name");
-    TNotifyEvent handler = form_.FindMethod(value.Text);
-    if (!handler)
-      Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.property.Name + "'");
-    return handler;
+    for (const TPublishedMethod& published : form_.Published().Methods) {
+      if (!SameIdentifier(published.Name, value.Text)) continue;
+      return [form = &form_, call = published.Call](TObject* Sender) { call(*form, Sender); };
+    }
+    Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.property.Name + "'");
   }
 
   void DeferActiveControl(PropertyContext& ctx) {
@@ -158,6 +159,7 @@ class Builder {
   TForm& form_;
   std::string fileName_;
   std::optional<TValue> activeControl_;
+  std::set<std::string_view, IdentifierLess> bound_;  // published fields given a control
 };
 
 // ---- property tables ---------------------------------------------------------
@@ -436,9 +438,10 @@ TControl* Builder::CreateControl(const TFormObject& object) {
 }
 
 void Builder::Build(const TFormObject& root) {
-  if (!SameIdentifier(root.ClassName, form_.ClassName()))
+  const TPublishedTable& published = form_.Published();
+  if (!SameIdentifier(root.ClassName, published.ClassName))
     Fail(root.Pos, "the description is of class '" + root.ClassName + "', the form is '" +
-                       std::string(form_.ClassName()) + "'");
+                       std::string(published.ClassName) + "'");
   form_.SetName(root.Name);
   Apply(form_, FormProperties(), root, root.ClassName);
 
@@ -456,14 +459,14 @@ void Builder::Build(const TFormObject& root) {
       Fail(child.Children.front().Pos, "controls inside '" + child.Name + "' are not supported");
     TControl* control = CreateControl(child);
     at->second.control = control;
-    try {
-      if (!form_.BindField(child.Name, control))
-        Fail(child.Pos, "the form has no field for '" + child.Name + "'");
-    } catch (const EFormError&) {
-      throw;
-    } catch (const std::exception& error) {
-      Fail(child.Pos, error.what());
-    }
+    const auto field =
+        std::find_if(published.Fields.begin(), published.Fields.end(),
+                     [&](const TPublishedField& f) { return SameIdentifier(f.Name, child.Name); });
+    if (field == published.Fields.end())
+      Fail(child.Pos, "the form has no field for '" + child.Name + "'");
+    if (!field->Bind(form_, control))
+      Fail(child.Pos, "field '" + std::string(field->Name) + "' is of another class");
+    bound_.insert(field->Name);
   }
   if (activeControl_) {
     const auto named = names.find(activeControl_->Text);
@@ -473,15 +476,16 @@ void Builder::Build(const TFormObject& root) {
       Fail(activeControl_->Pos, "unknown control '" + activeControl_->Text + "'");
     form_.SetActiveControl(control);
   }
+  for (const TPublishedField& field : published.Fields)
+    if (!bound_.contains(field.Name))
+      Fail(root.Pos, "the description has no control '" + std::string(field.Name) + "'");
 }
 
 }  // namespace
 
 void TForm::Load() {
-  const TFormObject root = ParseFormDescription(FormDescription(), FormDescriptionName());
-  Builder(*this, FormDescriptionName()).Build(root);
-  if (const std::string missing = MissingField(); !missing.empty())
-    throw EFormError(FormDescriptionName(), root.Pos,
-                     "the description has no control '" + missing + "'");
+  const TFormObject root =
+      ParseFormDescription(*FPublished.Description, FPublished.DescriptionName);
+  Builder(*this, FPublished.DescriptionName).Build(root);
   Application->Invoke(OnCreate, this);
 }

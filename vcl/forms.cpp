@@ -46,8 +46,10 @@ void TSizeConstraints::Changed() { FForm->ApplyConstraints(); }
 
 // ---- TForm ------------------------------------------------------------------
 
-TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner, nullptr, new FormWidget(this), clBtnFace, false), FConstraints(this) {
+TForm::TForm(TComponent* AOwner, const TPublishedTable& published)
+    : TWinControl(AOwner, nullptr, new FormWidget(this), clBtnFace, false),
+      FPublished(published),
+      FConstraints(this) {
   Handle()->setAttribute(Qt::WA_DeleteOnClose, false);
   Handle()->setFocusPolicy(Qt::NoFocus);
 }
@@ -301,10 +303,10 @@ void TApplication::FinishCreateForm(TForm* form) {
   if (FMainForm == nullptr) FMainForm = form;
   try {
     form->Load();
-  } catch (const std::exception& error) {
-    // A form that cannot be built is a broken program, not a pupil's error.
-    std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), error.what());
-    std::exit(EXIT_FAILURE);
+  } catch (...) {
+    if (FMainForm == form) FMainForm = nullptr;
+    delete form;
+    throw;
   }
 }
 
@@ -348,12 +350,14 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  // what() stops at an embedded NUL, which a pasted text may hold; our own
-  // exceptions keep the whole message.
-  const auto* own = dynamic_cast<const Exception*>(&error);
-  std::string text = own != nullptr ? own->Message() : std::string(error.what());
+  std::string text = ExceptionMessage(error);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   MessageDlg(text, TMsgDlgType::mtError, FTitle);
+}
+
+std::string ExceptionMessage(const std::exception& error) {
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  return own != nullptr ? own->Message() : std::string(error.what());
 }
 
 void TApplication::HandleException() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,25 +36,60 @@ class TSizeConstraints {
 // How a focus move was asked for; it decides how the new control is entered.
 enum class TFocusCause : std::uint8_t { Tab, Backtab, Click, Code };
 
+// What a form class publishes to its stored description: its controls'
+// fields and its handlers, found by name under the description's rule
+// (SameIdentifier). A program's fields and their table are generated from
+// the description at build time; the handlers are the form's own.
+struct TPublishedField {
+  std::string_view Name;
+  std::string_view ClassName;
+  // Stores a created control in the field; false when it is of another class.
+  bool (*Bind)(TForm& form, TComponent* control);
+};
+struct TPublishedMethod {
+  std::string_view Name;
+  void (*Call)(TForm& form, TObject* Sender);
+};
+struct TPublishedTable {
+  std::string_view ClassName;        // the class the description must give
+  std::string_view DescriptionName;  // its file name, for error messages
+  const std::string_view* Description;
+  std::span<const TPublishedField> Fields;
+  std::span<const TPublishedMethod> Methods;
+};
+
+// What a table holds for a field and a handler of a form class:
+// &BindPublishedField<&TfrmMainFields::edt00>, &CallPublishedMethod<&TfrmMain::FormCreate>.
+template <class TMember>
+struct TPublishedMember;
+template <class TOwner, class TType>
+struct TPublishedMember<TType TOwner::*> {
+  using Owner = TOwner;
+  using Type = TType;
+};
+template <auto Member>
+bool BindPublishedField(TForm& form, TComponent* component) {
+  using Traits = TPublishedMember<decltype(Member)>;
+  auto* control = dynamic_cast<typename Traits::Type>(component);
+  if (control == nullptr) return false;
+  dynamic_cast<typename Traits::Owner&>(form).*Member = control;
+  return true;
+}
+template <auto Method>
+void CallPublishedMethod(TForm& form, TObject* Sender) {
+  (dynamic_cast<typename TPublishedMember<decltype(Method)>::Owner&>(form).*Method)(Sender);
+}
+
 class TForm : public TWinControl {
  public:
-  explicit TForm(TComponent* AOwner);
+  // The table outlives the form (it is a constant of the form's class).
+  TForm(TComponent* AOwner, const TPublishedTable& published);
   ~TForm() override;
 
-  // The class name the stored description must give for this form.
-  [[nodiscard]] virtual std::string_view ClassName() const = 0;
-  // The stored description and its file name (for error messages).
-  [[nodiscard]] virtual std::string_view FormDescription() const = 0;
-  [[nodiscard]] virtual std::string_view FormDescriptionName() const = 0;
-  // The published handler of that name, or an empty event.
-  [[nodiscard]] virtual TNotifyEvent FindMethod(std::string_view name) = 0;
-  // Binds a created control to the published field of its name; false when
-  // there is no such field. Raises when the field is of another class.
-  virtual bool BindField(const std::string& name, TComponent* component) = 0;
-  // The first published field no control was bound to, or "".
-  [[nodiscard]] virtual std::string MissingField() const = 0;
+  [[nodiscard]] const TPublishedTable& Published() const { return FPublished; }
 
-  // Builds the controls from the description, then raises OnCreate.
+  // Builds the controls from the description, then raises OnCreate. Raises
+  // EFormError for a fault in the description.
   void Load();
 
   [[nodiscard]] std::string Caption() const;
@@ -105,6 +141,7 @@ class TForm : public TWinControl {
   void ApplyConstraints();
   void FocusControl(TWinControl* control, TFocusCause cause);
 
+  const TPublishedTable& FPublished;
   TSizeConstraints FConstraints;
   TWinControl* FActiveControl = nullptr;
   TPosition FPosition = poDesigned;
@@ -127,11 +164,19 @@ class TApplication : public TComponent {
   // on. A bad command line ends the process with status 2; no display, or a
   // screen with too few colours, with status 1. See vcl/startup.h.
   void Initialize(int& argc, char** argv);
+  // Raises EFormError when the form's description is broken: the program
+  // cannot run, so it reaches main, which reports it (see ExceptionMessage).
+  // The half-built form is gone by then and reference is null.
   template <class TFormClass>
   void CreateForm(TFormClass*& reference) {
     auto* form = new TFormClass(this);
-    reference = form;
-    FinishCreateForm(form);
+    reference = form;  // before OnCreate runs, which may use it
+    try {
+      FinishCreateForm(form);
+    } catch (...) {
+      reference = nullptr;
+      throw;
+    }
   }
   // Shows the main form and runs the event loop until it is closed.
   void Run();
@@ -157,12 +202,17 @@ class TApplication : public TComponent {
 
  private:
   void StartToolkit(int& argc, char** argv);
+  // Loads the form; one that fails to load is deleted and the error goes on.
   void FinishCreateForm(TForm* form);
   TForm* FMainForm = nullptr;
   std::string FTitle;
 };
 
 extern TApplication* Application;
+
+// An exception's whole message: ours keep what follows an embedded NUL,
+// which what() cuts off.
+std::string ExceptionMessage(const std::exception& error);
 
 // The default title: the executable's file name without its path, cut at
 // its first ".", every character after the first in lower case.

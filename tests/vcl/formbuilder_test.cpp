@@ -1,5 +1,5 @@
 // Forms built from a stored description: what a good one builds, the exact
-// positioned message for each kind of fault, and the program stopping on one.
+// positioned message for each kind of fault, and that fault reaching main.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,36 @@ TEST(FormBuilderTest, AutoSizedLabelKeepsItsDescribedBoundsAndFitsALaterCaption)
   EXPECT_EQ(label->size(), label->sizeHint());
 }
 
+// The description's one rule for names: the case of their letters does not
+// matter, for keywords, classes, properties, values, control names, fields
+// and handlers alike; strings keep theirs.
+TEST(FormBuilderTest, NamesMatchWhateverTheCaseOfTheirLetters) {
+  TTestForm form(
+      "OBJECT frmCase: TFRMTEST\n"
+      "  caption = 'Mixed Case'\n"
+      "  ACTIVECONTROL = EDTA\n"
+      "  scaled = TRUE\n"
+      "  object EDTA: tedit\n"
+      "    LEFT = 8\n"
+      "    color = CLLIME\n"
+      "    onexit = BOXEXIT\n"
+      "  END\n"
+      "end\n",
+      {F::Field<TEdit>("edtA")});
+  int exits = 0;
+  form.Methods["boxExit"] = [&exits](TObject*) { ++exits; };
+  ASSERT_NO_THROW(form.Load());
+  TEdit* box = form.Get<TEdit>("edtA");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(form.Caption(), "Mixed Case");
+  EXPECT_EQ(box->Left(), 8);
+  EXPECT_EQ(box->Color(), clLime);
+  EXPECT_EQ(form.ActiveControl(), box);
+  ASSERT_TRUE(box->OnExit);
+  box->OnExit(box);
+  EXPECT_EQ(exits, 1);
+}
+
 // ---- broken descriptions ----------------------------------------------------------
 
 // Each case's form has the one published field edtA (a TEdit) and the one
@@ -303,6 +334,20 @@ const TBrokenCase kBrokenCases[] = {
      "  end\n"
      "end\n",
      "test.form(3:18): unknown value 'Yes' for 'AutoSelect' (True or False)"},
+    {"IgnoredPropertyOfAnotherClass",
+     "object frmTest: TfrmTest\n"
+     "  object edtA: TEdit\n"
+     "    ItemHeight = 13\n"
+     "  end\n"
+     "end\n",
+     "test.form(3:5): unknown property 'ItemHeight' of TEdit"},
+    {"IgnoredPropertyStillChecked",
+     "object frmTest: TfrmTest\n"
+     "  Scaled = 1\n"
+     "  object edtA: TEdit\n"
+     "  end\n"
+     "end\n",
+     "test.form(2:12): property 'Scaled' needs True or False"},
     {"UnsupportedValue",
      "object frmTest: TfrmTest\n"
      "  PixelsPerInch = 120\n"
@@ -436,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenDescriptionTest, testing::ValuesIn(kBroke
                            return std::string(info.param.Name);
                          });
 
-// ---- the program stops on a broken description --------------------------------------
+// ---- a broken description reaches the program's main --------------------------------
 
 constexpr const char* kBrokenMain =
     "object frmMain: TfrmTest\n"
@@ -448,11 +493,27 @@ class TBrokenMainForm : public TTestForm {
   explicit TBrokenMainForm(TComponent* /*AOwner*/) : TTestForm(kBrokenMain, {}) {}
 };
 
-TEST(FormBuilderDeathTest, BrokenDescriptionStopsTheProgramWithItsMessage) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child starts afresh, toolkit and all
+// The library does not end the program: the positioned error leaves
+// CreateForm, for main to print whole and return 1, and no half-built form
+// stays behind.
+TEST(FormBuilderTest, BrokenDescriptionLeavesCreateFormWithItsMessage) {
   TBrokenMainForm* form = nullptr;
-  EXPECT_EXIT(Application->CreateForm(form), testing::ExitedWithCode(1),
-              testing::HasSubstr("test.form(2:17): unknown value 'bsBogus' for 'BorderStyle'\n"));
+  try {
+    Application->CreateForm(form);
+    ADD_FAILURE() << "CreateForm returned";
+  } catch (const EFormError& error) {
+    EXPECT_EQ(ExceptionMessage(error),
+              "test.form(2:17): unknown value 'bsBogus' for 'BorderStyle'");
+  }
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(FormBuilderTest, TheReportOfABrokenDescriptionKeepsTextPastANul) {
+  const std::string name("a\0b", 3);
+  const EFormError error("test.form", TFormPos{2, 3}, "unknown class 'T" + name + "'");
+  EXPECT_EQ(ExceptionMessage(error), "test.form(2:3): unknown class 'T" + name + "'");
+  EXPECT_EQ(ExceptionMessage(std::runtime_error("plain")), "plain");
 }
 
 // ---- placement ---------------------------------------------------------------------

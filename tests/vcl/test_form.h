@@ -1,5 +1,6 @@
 // A small form for the layer's own tests: the test gives its description,
-// its published fields and its handlers, as a form class of the program would.
+// its published fields and its handlers, and the form publishes them in its
+// table as a form class of the program does.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "rtl/sysutils.h"
+#include "vcl/formreader.h"
 #include "vcl/forms.h"
 
 class TTestForm : public TForm {
@@ -26,12 +27,16 @@ class TTestForm : public TForm {
   }
 
   TTestForm(std::string description, std::vector<TField> fields, std::string className = "TfrmTest")
-      : TForm(Application),
+      : TForm(Application, FTable),
         FDescription(std::move(description)),
+        FDescriptionView(FDescription),
         FFields(std::move(fields)),
-        FClassName(std::move(className)) {}
+        FClassName(std::move(className)) {
+    for (const TField& field : FFields) FFieldTable.push_back({field.Name, "", &BindByName});
+    FTable = {FClassName, "test.form", &FDescriptionView, FFieldTable, kMethods};
+  }
 
-  // The published handlers by name; fill before Load.
+  // What the published handlers do; fill before Load.
   std::map<std::string, TNotifyEvent, std::less<>> Methods;
 
   template <class T>
@@ -41,30 +46,37 @@ class TTestForm : public TForm {
     return nullptr;
   }
 
-  [[nodiscard]] std::string_view ClassName() const override { return FClassName; }
-  [[nodiscard]] std::string_view FormDescription() const override { return FDescription; }
-  [[nodiscard]] std::string_view FormDescriptionName() const override { return "test.form"; }
-  [[nodiscard]] TNotifyEvent FindMethod(std::string_view name) override {
-    const auto found = Methods.find(name);
-    return found != Methods.end() ? found->second : TNotifyEvent{};
+  // The handlers the test descriptions name; each runs what Methods holds for it.
+  void FormCreate(TObject* Sender) { Run("FormCreate", Sender); }
+  void boxExit(TObject* Sender) { Run("boxExit", Sender); }
+  void cbxChange(TObject* Sender) { Run("cbxChange", Sender); }
+
+ private:
+  static constexpr TPublishedMethod kMethods[] = {
+      {"FormCreate", &CallPublishedMethod<&TTestForm::FormCreate>},
+      {"boxExit", &CallPublishedMethod<&TTestForm::boxExit>},
+      {"cbxChange", &CallPublishedMethod<&TTestForm::cbxChange>},
+  };
+
+  void Run(std::string_view name, TObject* Sender) {
+    if (const auto found = Methods.find(name); found != Methods.end() && found->second)
+      found->second(Sender);
   }
-  bool BindField(const std::string& name, TComponent* component) override {
-    for (TField& field : FFields) {
-      if (field.Name != name) continue;
-      if (!field.Fits(component)) throw Exception("field '" + name + "' is of another class");
-      field.Bound = component;
+
+  static bool BindByName(TForm& form, TComponent* control) {
+    for (TField& field : dynamic_cast<TTestForm&>(form).FFields) {
+      if (!SameIdentifier(field.Name, control->Name())) continue;
+      if (!field.Fits(control)) return false;
+      field.Bound = control;
       return true;
     }
     return false;
   }
-  [[nodiscard]] std::string MissingField() const override {
-    for (const TField& field : FFields)
-      if (field.Bound == nullptr) return field.Name;
-    return {};
-  }
 
- private:
+  TPublishedTable FTable{};  // filled by the constructor, before Load reads it
   std::string FDescription;
+  std::string_view FDescriptionView;
   std::vector<TField> FFields;
+  std::vector<TPublishedField> FFieldTable;
   std::string FClassName;
 };
