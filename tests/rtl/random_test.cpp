@@ -77,7 +77,7 @@ TEST(RandomTest, EveryResultHasTheSameNumberOfWords) {
   std::map<int, int> times;
   while (next < kWords) ++times[RandomFrom(kRange, source)];
   EXPECT_EQ(next, kWords) << "the last draw went past the words fed";
-  ASSERT_EQ(times.size(), std::size_t{kWords / 8 * 3});
+  ASSERT_EQ(times.size(), std::size_t{kWords} / 8 * 3);
   for (const auto& [result, count] : times) {
     ASSERT_EQ(count, 2) << "result " << result;
   }
