@@ -34,9 +34,8 @@ const QString kAnyPraise = "<one of the praise texts>";
 const QString kApplicationTitle = "<the application title>";
 
 bool IsPraise(const QString& text) {
-  return std::any_of(PraiseStrings.begin(), PraiseStrings.end(), [&](std::string_view praise) {
-    return text == ToQString(praise);
-  });
+  return std::any_of(PraiseStrings.begin(), PraiseStrings.end(),
+                     [&](std::string_view praise) { return text == ToQString(praise); });
 }
 
 // What every message box must be while it is open: modal, centred on the
