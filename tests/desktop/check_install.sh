@@ -87,6 +87,24 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES
   grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
 done
 
+# The menu entry and the software centre speak the program's languages; the
+# word in the title bar finds the entry too.
+grep -qx "Keywords=.*;Numberthon;" "$desktop" || fail "Numberthon is no keyword"
+for language in de fr es it nl pt_BR pl; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "no $key[$language] in $id.desktop"
+  done
+  grep -q "^Keywords\[$language\]=.*;Numberthon;" "$desktop" ||
+    fail "Numberthon is no keyword in $language"
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+      fail "no $element in $language in $id.metainfo.xml"
+  done
+  paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+  [[ "$paragraphs" == "$(grep -c '<p>' "$metainfo")" ]] ||
+    fail "the description in $language has $paragraphs paragraphs"
+done
+
 python3 - "$prefix/share/icons/hicolor/scalable/apps/$id.svg" <<'PY' || fail "the icon is no SVG"
 import sys
 import xml.etree.ElementTree as ET
