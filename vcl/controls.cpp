@@ -3,8 +3,13 @@
 
 #include <qdrawutil.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -194,7 +199,7 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent)
 
 std::string TEdit::Text() const { return FromQt(static_cast<QLineEdit*>(Handle())->text()); }
 void TEdit::SetText(const std::string& text) {
-  static_cast<QLineEdit*>(Handle())->setText(ToQt(text));
+  static_cast<EditWidget*>(Handle())->setTextByCode(ToQt(text));
 }
 void TEdit::SelectAll() { static_cast<QLineEdit*>(Handle())->selectAll(); }
 std::string TEdit::SelText() const {
@@ -221,6 +226,164 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   if (!hasFrame()) return;
   QPainter painter(this);
   qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+}
+
+// ---- one level of undo -----------------------------------------------------
+
+namespace {
+
+EditState StateOf(const QLineEdit& edit) {
+  EditState state{edit.text(), edit.cursorPosition(), edit.cursorPosition()};
+  if (edit.hasSelectedText())
+    state.anchor =
+        state.cursor == edit.selectionStart() ? edit.selectionEnd() : edit.selectionStart();
+  return state;
+}
+
+void SetState(QLineEdit& edit, const EditState& state) {
+  edit.setText(state.text);  // the toolkit keeps no history of a text set
+  if (state.anchor == state.cursor)
+    edit.setCursorPosition(state.cursor);
+  else
+    edit.setSelection(state.anchor, state.cursor - state.anchor);
+}
+
+// The toolkit's editing on a copy nobody sees; its history goes with it.
+class ScratchLineEdit : public QLineEdit {
+ public:
+  explicit ScratchLineEdit(const QLineEdit& model) {
+    setMaxLength(model.maxLength());
+    setReadOnly(model.isReadOnly());
+    setLayoutDirection(model.layoutDirection());
+    setCursorMoveStyle(model.cursorMoveStyle());
+    SetState(*this, StateOf(model));
+  }
+  using QLineEdit::keyPressEvent;
+};
+
+// An entry of the toolkit's own edit menu, in the language it shows it in
+// (from the toolkit's translations, not ours).
+QString ToolkitMenuText(const char* source) {
+  return QCoreApplication::translate("QLineEdit", source);
+}
+
+bool IsTyping(const QKeyEvent& event) {
+  const QString text = event.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
+}  // namespace
+
+void SingleUndoLineEdit::setTextByCode(const QString& text) {
+  undo_.reset();
+  afterTyping_.reset();
+  setText(text);
+}
+
+void SingleUndoLineEdit::undoLastEdit() {
+  if (!undo_) return;
+  const EditState current = StateOf(*this);
+  SetState(*this, *undo_);
+  undo_ = current;  // undoing again brings the edit back
+  afterTyping_.reset();
+  emit textEdited(text());
+}
+
+bool SingleUndoLineEdit::editLikeToolkit(const std::function<void(QLineEdit&)>& edit,
+                                         EditKind kind) {
+  const EditState before = StateOf(*this);
+  EditState after;
+  {
+    ScratchLineEdit scratch(*this);
+    edit(scratch);
+    if (!scratch.isUndoAvailable()) return false;  // it records every edit, so none was made
+    after = StateOf(scratch);
+  }
+  SetState(*this, after);
+  takeEdit(before, kind);
+  return true;
+}
+
+void SingleUndoLineEdit::takeEdit(const EditState& before, EditKind kind) {
+  // Typing on where the last typing left off goes on with the same edit.
+  if (kind != EditKind::Typing || afterTyping_ != before) undo_ = before;
+  afterTyping_.reset();
+  if (kind == EditKind::Typing) afterTyping_ = StateOf(*this);
+  emit textEdited(text());  // as for any edit the pupil makes
+}
+
+void SingleUndoLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    undoLastEdit();
+    event->accept();
+    return;
+  }
+  const bool accepted = event->isAccepted();
+  const auto press = [event](QLineEdit& scratch) {
+    static_cast<ScratchLineEdit&>(scratch).keyPressEvent(event);
+  };
+  if (editLikeToolkit(press, IsTyping(*event) ? EditKind::Typing : EditKind::Other)) return;
+  event->setAccepted(accepted);
+  QLineEdit::keyPressEvent(event);  // no edit: caret moves, selecting, copying
+}
+
+void SingleUndoLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    // The X11 selection goes in where the press put the caret.
+    const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    deselect();
+    editLikeToolkit([&selection](QLineEdit& scratch) { scratch.insert(selection); },
+                    EditKind::Other);
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void SingleUndoLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's edits go the way the keys' go; its entries are known by
+  // their (translated) texts.
+  for (QAction* action : menu->actions()) {
+    const QString label = action->text().section(QLatin1Char('\t'), 0, 0);
+    std::function<void()> run;
+    bool enabled = action->isEnabled();
+    if (label == ToolkitMenuText("&Undo")) {
+      run = [this] { undoLastEdit(); };
+      enabled = canUndo();
+    } else if (label == ToolkitMenuText("Cu&t")) {
+      run = [this] { editLikeToolkit([](QLineEdit& scratch) { scratch.cut(); }, EditKind::Other); };
+    } else if (label == ToolkitMenuText("&Paste")) {
+      run = [this] {
+        editLikeToolkit([](QLineEdit& scratch) { scratch.paste(); }, EditKind::Other);
+      };
+    } else if (label == ToolkitMenuText("Delete")) {
+      run = [this] { editLikeToolkit([](QLineEdit& scratch) { scratch.del(); }, EditKind::Other); };
+    } else {
+      continue;
+    }
+    auto* ours = new QAction(action->text(), menu);
+    ours->setEnabled(enabled);
+    connect(ours, &QAction::triggered, this, run);
+    menu->insertAction(action, ours);
+    menu->removeAction(action);
+  }
+  menu->popup(event->globalPos());
+}
+
+void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const EditState before = StateOf(*this);
+  const bool input = !event->commitString().isEmpty() || !event->preeditString().isEmpty() ||
+                     event->replacementLength() > 0;
+  // The toolkit would record each selected character it removes.
+  if (input && hasSelectedText())
+    editLikeToolkit([](QLineEdit& scratch) { scratch.del(); }, EditKind::Other);
+  QLineEdit::inputMethodEvent(event);
+  if (text() == before.text) return;
+  if (event->preeditString().isEmpty())
+    SetState(*this, StateOf(*this));  // leaves no history; not while composing, which it would end
+  takeEdit(before, EditKind::Other);
 }
 
 // ---- TLabel -----------------------------------------------------------------

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "vcl/controls.h"
 #include "vcl/forms.h"
@@ -33,9 +36,49 @@ class ControlLink {
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);
 
-class EditWidget : public QLineEdit, public ControlLink {
+// A line edit's text with where its caret and the other end of its
+// selection are (equal when nothing is selected).
+struct EditState {
+  QString text;
+  int cursor = 0;
+  int anchor = 0;
+  friend bool operator==(const EditState&, const EditState&) = default;
+};
+
+// A line edit with one level of undo, as the platform's edit boxes have:
+// undo (Ctrl+Z or its menu) brings back the text as it was before the last
+// edit (a run of typing counts as one), and undoing again brings the edit
+// back. Text set by code leaves nothing to undo. The toolkit's own history
+// keeps every character of every edit and gives its memory back only with
+// the widget, so each edit is made by the toolkit in a throwaway line edit
+// and only its result is set here.
+class SingleUndoLineEdit : public QLineEdit {
  public:
-  EditWidget(TEdit* edit, QWidget* parent) : QLineEdit(parent), ControlLink(edit), edit_(edit) {}
+  explicit SingleUndoLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+  void setTextByCode(const QString& text);
+  [[nodiscard]] bool canUndo() const { return undo_.has_value(); }
+  void undoLastEdit();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  enum class EditKind : std::uint8_t { Typing, Other };
+  // Makes edit on a copy of this line edit; when it changed the text, takes
+  // its result, with the state before it as what undo brings back.
+  bool editLikeToolkit(const std::function<void(QLineEdit&)>& edit, EditKind kind);
+  void takeEdit(const EditState& before, EditKind kind);
+  std::optional<EditState> undo_;
+  std::optional<EditState> afterTyping_;  // where the last edit, a typed one, left the box
+};
+
+class EditWidget : public SingleUndoLineEdit, public ControlLink {
+ public:
+  EditWidget(TEdit* edit, QWidget* parent)
+      : SingleUndoLineEdit(parent), ControlLink(edit), edit_(edit) {}
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

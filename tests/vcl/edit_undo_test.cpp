@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A box's undo: one level, as the platform's edit boxes have. Undo brings
+// back the text from before the last edit (a run of typing is one edit),
+// undoing again brings the edit back, and text set by code leaves nothing
+// to undo. By real keys, and by the box's own menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "test_form.h"
+
+namespace {
+
+constexpr const char* kDescription = R"(object frmUndo: TfrmTest
+  ActiveControl = edtA
+  ClientWidth = 220
+  ClientHeight = 40
+  object edtA: TEdit
+    Left = 8
+    Top = 8
+    Width = 96
+    Height = 21
+    TabOrder = 0
+  end
+  object edtB: TEdit
+    Left = 112
+    Top = 8
+    Width = 96
+    Height = 21
+    TabOrder = 1
+  end
+end
+)";
+
+class UndoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    using F = TTestForm;
+    form_ = std::make_unique<TTestForm>(
+        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB")});
+    form_->Load();
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
+    ASSERT_EQ(QApplication::focusWidget(), box());
+  }
+  void TearDown() override { form_.reset(); }
+
+ public:
+  TEdit* edit() const { return form_->Get<TEdit>("edtA"); }
+  QLineEdit* box() const { return boxNamed("edtA"); }
+  QLineEdit* boxNamed(const char* name) const {
+    return static_cast<QLineEdit*>(form_->Get<TEdit>(name)->Handle());
+  }
+  void type(const QString& text) const { QTest::keyClicks(box(), text); }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) const {
+    QTest::keyClick(box(), k, mods);
+  }
+  void undo() const { key(Qt::Key_Z, Qt::ControlModifier); }
+
+  // The box's own menu, as a right click opens it; closed again when done.
+  QMenu* openMenu() const {
+    const QPoint at = box()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box()->mapToGlobal(at));
+    QApplication::sendEvent(box(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(menu, nullptr) << "no menu opened";
+    return menu;
+  }
+  // The menu's entry whose text (without its shortcut) is label.
+  static QAction* entry(QMenu* menu, const QString& label) {
+    for (QAction* action : menu->actions())
+      if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == label)
+        return action;
+    ADD_FAILURE() << "no entry " << label.toStdString();
+    return nullptr;
+  }
+
+ private:
+  std::unique_ptr<TTestForm> form_;
+};
+
+struct UndoCase {
+  const char* name;
+  const char* start;  // set by code first
+  std::function<void(const UndoTest&)> edit;
+  QString edited;
+  QString undone;  // after one undo; a second brings `edited` back
+};
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.name; }
+
+const QString kEmpty;
+
+const UndoCase kCases[] = {
+    {"TypingIsOneEdit", "", [](const UndoTest& t) { t.type("12"); }, "12", kEmpty},
+    {"TypingOverSelection", "45",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.type("12");
+     },
+     "12", "45"},
+    {"OnlyTheLastEditIsKept", "",
+     [](const UndoTest& t) {
+       t.type("1");
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.type("2");
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.type("3");
+     },
+     "3", "2"},
+    {"CaretMoveEndsTheTypingRun", "",
+     [](const UndoTest& t) {
+       t.type("12");
+       t.key(Qt::Key_Left);
+       t.type("3");
+     },
+     "132", "12"},
+    {"Backspace", "123",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_End);
+       t.key(Qt::Key_Backspace);
+     },
+     "12", "123"},
+    {"DeleteWordBack", "12 34",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_End);
+       t.key(Qt::Key_Backspace, Qt::ControlModifier);
+     },
+     "12 ", "12 34"},
+    {"PasteOverSelection", "9",
+     [](const UndoTest& t) {
+       QGuiApplication::clipboard()->setText("345");
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.key(Qt::Key_V, Qt::ControlModifier);
+     },
+     "345", "9"},
+    {"SamePasteAgain", "",
+     [](const UndoTest& t) {
+       QGuiApplication::clipboard()->setText("77");
+       t.key(Qt::Key_V, Qt::ControlModifier);
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.key(Qt::Key_V, Qt::ControlModifier);
+     },
+     "77", "77"},
+    {"Cut", "789",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.key(Qt::Key_X, Qt::ControlModifier);
+     },
+     kEmpty, "789"},
+    {"TextSetByCodeLeavesNothing", "",
+     [](const UndoTest& t) {
+       t.type("12");
+       t.edit()->SetText("");
+     },
+     kEmpty, kEmpty},
+    {"TextSetByCodeAfterAnEdit", "5",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_A, Qt::ControlModifier);
+       t.type("12");
+       t.edit()->SetText("34");
+     },
+     "34", "34"},
+};
+
+class UndoCaseTest : public UndoTest, public testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoCaseTest, OneUndoBringsBackTheTextBeforeTheLastEditAndAnotherTheEdit) {
+  const UndoCase& c = GetParam();
+  edit()->SetText(c.start);
+  c.edit(*this);
+  ASSERT_EQ(box()->text(), c.edited);
+  undo();
+  EXPECT_EQ(box()->text(), c.undone);
+  undo();
+  EXPECT_EQ(box()->text(), c.edited);
+  undo();
+  EXPECT_EQ(box()->text(), c.undone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UndoCaseTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<UndoCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(UndoTest, UndoBringsBackTheSelectionAsItWas) {
+  edit()->SetText("45");
+  key(Qt::Key_A, Qt::ControlModifier);
+  type("12");
+  undo();
+  EXPECT_EQ(box()->selectedText(), "45");
+}
+
+TEST_F(UndoTest, MenuUndoIsOfferedAfterAnEditOnly) {
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(entry(menu, "Undo")->isEnabled());
+  menu->close();
+
+  type("12");
+  menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  QAction* undoEntry = entry(menu, "Undo");
+  ASSERT_TRUE(undoEntry->isEnabled());
+  undoEntry->trigger();
+  menu->close();
+  EXPECT_EQ(box()->text(), kEmpty);
+
+  undo();  // the keys and the menu share the one level
+  EXPECT_EQ(box()->text(), "12");
+  edit()->SetText("");
+  menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(entry(menu, "Undo")->isEnabled());
+  menu->close();
+}
+
+TEST_F(UndoTest, MenuEditsAreUndoneLikeTheKeys) {
+  edit()->SetText("789");
+  key(Qt::Key_A, Qt::ControlModifier);
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  entry(menu, "Cut")->trigger();
+  menu->close();
+  EXPECT_EQ(box()->text(), kEmpty);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "789");
+
+  QGuiApplication::clipboard()->setText("12");
+  menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  entry(menu, "Paste")->trigger();
+  menu->close();
+  EXPECT_EQ(box()->text(), "12");
+  undo();
+  EXPECT_EQ(box()->text(), kEmpty);
+
+  edit()->SetText("34");
+  key(Qt::Key_A, Qt::ControlModifier);
+  menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  entry(menu, "Delete")->trigger();
+  menu->close();
+  EXPECT_EQ(box()->text(), kEmpty);
+  undo();
+  EXPECT_EQ(box()->text(), "34");
+}
+
+TEST_F(UndoTest, EachBoxKeepsItsOwnUndo) {
+  type("12");
+  key(Qt::Key_Tab);
+  QLineEdit* other = boxNamed("edtB");
+  ASSERT_EQ(QApplication::focusWidget(), other);
+  QTest::keyClicks(other, "34");
+  QTest::keyClick(other, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(other->text(), kEmpty);
+  EXPECT_EQ(box()->text(), "12");
+  QTest::keyClick(other, Qt::Key_Tab);  // round to the first box, its edit still to undo
+  ASSERT_EQ(QApplication::focusWidget(), box());
+  undo();
+  EXPECT_EQ(box()->text(), kEmpty);
+}
+
+}  // namespace
