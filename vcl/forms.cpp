@@ -7,8 +7,6 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -22,6 +20,7 @@
 #include "vcl/dialogs.h"
 #include "vcl/qt/application.h"
 #include "vcl/qt/desktop.h"
+#include "vcl/qt/placement.h"
 #include "vcl/qt/widgets.h"
 
 // ---- TSizeConstraints -------------------------------------------------------
@@ -107,16 +106,7 @@ void TForm::Show() {
   if (!FShown) {
     FShown = true;
     if (FFixedFrame) window->setFixedSize(window->size());
-    if (FPosition == poScreenCenter) {
-      // move() places the frame, so centre the frame's size, which the
-      // platform window knows once it exists.
-      window->winId();
-      if (const QScreen* screen = window->screen(); screen != nullptr)
-        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                         window->frameGeometry().size(),
-                                         screen->availableGeometry())
-                         .topLeft());
-    }
+    if (FPosition == poScreenCenter) PlaceCentred(window);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
   }
   window->show();

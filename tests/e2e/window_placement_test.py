@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Where the main window appears on a real X screen: centred by its frame as the window manager
+draws it (read from _NET_FRAME_EXTENTS), mapped there at once rather than moved after, and on a
+screen too small for it with the top-left corner of its frame on the screen.
+
+Usage: window_placement_test.py PROGRAM SCENARIO
+       (SCENARIO: wm | wm-scaled | wm-small | small | small-scaled)
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
+
+WAIT = 10.0  # seconds any one thing may take to appear
+STORED_CAPTION = " Wizzo's Numberthon - In MULTIPLICATION Mode"
+WATCH = 1.0  # seconds the window is watched for a move once it is on the screen
+
+# name: (screen size, window manager, toolkit scale factor)
+SCENARIOS = {
+    "wm": ((1024, 768), True, 1),
+    "wm-scaled": ((1024, 768), True, 2),
+    "wm-small": ((400, 300), True, 1),
+    "small": ((400, 300), False, 1),
+    "small-scaled": ((400, 300), False, 2),
+}
+
+
+class Desktop:
+    def __init__(self, scenario):
+        (self.width, self.height), self.with_wm, self.scale = SCENARIOS[scenario]
+        self.x = xsession.XSession("gridwise-placement-", WAIT)
+        # The window manager keeps its state under these, not in the user's home.
+        self.x.env.update(XDG_CONFIG_HOME=os.path.join(self.x.dir, "config"),
+                          XDG_CACHE_HOME=os.path.join(self.x.dir, "cache"))
+
+    def run(self, *args):
+        try:
+            done = subprocess.run(args, env=self.x.env, capture_output=True, text=True,
+                                  timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish within {WAIT:.0f} s")
+        return done
+
+    def cardinals(self, *target, name):
+        """The numbers of a window's (or the root's) property, or None when it is not set."""
+        done = self.run("xprop", *target, name)
+        match = re.search(r"=\s*([\d, ]+)$", done.stdout.strip())
+        return [int(v) for v in match.group(1).split(",")] if match else None
+
+    def start(self, program):
+        self.x.start_display(self.width, self.height)
+        print(f"Xvfb {self.width}x{self.height} on {self.x.display}", flush=True)
+        if self.with_wm:
+            self.x.start(["openbox", "--sm-disable"], "openbox.log")
+            xsession.wait_for("openbox to manage the screen", self.window_manager_running,
+                              WAIT, describe=lambda: self.x.log("openbox.log"))
+        if self.scale != 1:
+            self.x.env["QT_SCALE_FACTOR"] = str(self.scale)
+        self.app = self.x.start([program], "program.log")
+
+    def window_manager_running(self):
+        done = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        return "window id #" in done.stdout
+
+    def main_window(self):
+        done = self.run("xdotool", "search", "--onlyvisible", "--name", "Numberthon")
+        for line in done.stdout.split():
+            name = self.run("xdotool", "getwindowname", line).stdout.rstrip("\n")
+            if name == STORED_CAPTION:
+                return int(line)
+        return None
+
+    def client(self, window):
+        """(x, y, width, height) of the window's client area on the screen."""
+        done = self.run("xwininfo", "-id", str(window))
+        if done.returncode != 0:
+            raise Failure(f"xwininfo -id {window} failed: {done.stderr.strip()}")
+
+        def field(label):
+            return int(re.search(rf"^\s*{label}:\s*(-?\d+)", done.stdout, re.M).group(1))
+
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height"))
+
+    def frame(self, window):
+        """(x, y, width, height) of the window with the frame the window manager drew."""
+        x, y, w, h = self.client(window)
+        left, right, top, bottom = self.cardinals("-id", str(window),
+                                                  name="_NET_FRAME_EXTENTS") or (0, 0, 0, 0)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def available(self):
+        area = self.cardinals("-root", name="_NET_WORKAREA")
+        return tuple(area[:4]) if area else (0, 0, self.width, self.height)
+
+
+def expected_corner(frame, available):
+    """Centred; along a side where the frame is larger than the area, at the area's edge."""
+    _, _, w, h = frame
+    ax, ay, aw, ah = available
+    return (ax + max(0, (aw - w) // 2), ay + max(0, (ah - h) // 2))
+
+
+def check(d):
+    window = xsession.wait_for("the main window", d.main_window, WAIT,
+                               describe=lambda: d.x.log("program.log"))
+    if d.with_wm:
+        xsession.wait_for("the window manager's frame extents",
+                          lambda: d.cardinals("-id", str(window), name="_NET_FRAME_EXTENTS"), WAIT)
+    # Once it is on the screen the window must stay where it is: a placement made after
+    # mapping would show as a jump.
+    seen = []
+    deadline = time.monotonic() + WATCH
+    while time.monotonic() < deadline:
+        position = d.frame(window)
+        if not seen or seen[-1] != position:
+            seen.append(position)
+    print(f"frame (x, y, width, height) seen: {seen}", flush=True)
+    if len(seen) > 1:
+        raise Failure(f"the window moved after it was shown: {seen}")
+    frame = seen[0]
+    available = d.available()
+    want = expected_corner(frame, available)
+    # The frame's size in the toolkit's pixels is rounded once when scaled.
+    slack = d.scale
+    got = frame[:2]
+    print(f"available area {available}; frame corner {got}, expected {want}", flush=True)
+    if abs(got[0] - want[0]) > slack or abs(got[1] - want[1]) > slack:
+        raise Failure(f"frame corner at {got}, expected {want} (+-{slack}) in {available}")
+    if got[0] < available[0] or got[1] < available[1]:
+        raise Failure(f"the frame's top-left corner {got} is off the available area {available}")
+
+
+def main(argv):
+    if len(argv) != 3 or argv[2] not in SCENARIOS:
+        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
+        return 2
+    program, scenario = os.path.abspath(argv[1]), argv[2]
+    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "openbox"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
+            return 1
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    d = Desktop(scenario)
+    try:
+        d.start(program)
+        check(d)
+        print(f"PASS: {scenario}")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("program output:\n" + d.x.log("program.log"), file=sys.stderr)
+        return 1
+    finally:
+        d.x.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
