@@ -1,17 +1,20 @@
 // Start-up, peak memory and idle cost of our program against the bare Qt
 // window, measured from outside on one X server so both are treated alike.
 //
-//   startup_bench OURS FLOOR [--runs N] [--idle-runs N] [--idle-seconds S]
+//   startup_bench OURS FLOOR [SAME] [--runs N] [--idle-runs N] [--idle-seconds S]
 //
+// FLOOR is the bare Qt window, SAME the same window as ours in plain Qt.
 // Each run execs the program, takes the time (and the CPU time the process
 // used) until its top-level window is mapped (a MapNotify on the root window for a window whose
 // _NET_WM_PID is the child), lets it settle, closes it the way a window manager would
 // (WM_DELETE_WINDOW) and reads its peak RSS from wait4(). Idle runs read the
 // process's CPU clock (user + system, all threads) across S seconds of
-// waiting. Runs alternate between the two programs. Output is one line per
-// run, tab separated, for bench/run_bench.py to summarise.
+// waiting. Runs alternate between the programs. Output is one line per
+// run, tab separated, for bench/run_bench.py to summarise. With SAME, a last
+// line says whether its window shows the very pixels ours does.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -21,12 +24,14 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -146,6 +151,22 @@ class Watcher {
       pollfd fd{ConnectionNumber(display_), POLLIN, 0};
       poll(&fd, 1, static_cast<int>(left.count()));
     }
+  }
+
+  // The window's pixels as the X server holds them, row after row.
+  std::vector<std::uint32_t> Pixels(Window window) {
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    Size(window, width, height);
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return pixels;
   }
 
   void Size(Window window, int& width, int& height) {
@@ -277,6 +298,39 @@ Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std:
   return run;
 }
 
+// The distinct pictures a program's window shows in its first seconds: the
+// focused box's caret blinks, so a few looks catch it on and off.
+std::set<std::vector<std::uint32_t>> Looks(Watcher& watcher, const std::string& program,
+                                           const std::vector<std::string>& env) {
+  std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+  watcher.Drain();
+  const pid_t pid = fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  std::set<std::vector<std::uint32_t>> looks;
+  const auto window = watcher.WaitForMap(pid, Clock::now() + 20s);
+  if (window) {
+    std::this_thread::sleep_for(700ms);  // painted and settled
+    for (int i = 0; i < 12; ++i) {
+      looks.insert(watcher.Pixels(*window));
+      std::this_thread::sleep_for(130ms);
+    }
+    watcher.Close(*window);
+  } else {
+    kill(pid, SIGKILL);
+  }
+  waitpid(pid, nullptr, 0);
+  if (!window) throw std::runtime_error(program + ": no window was mapped within 20 s");
+  return looks;
+}
+
 int Main(int argc, char** argv) {
   std::vector<std::string> programs;
   int runs = 7;
@@ -297,15 +351,16 @@ int Main(int argc, char** argv) {
     else
       programs.push_back(arg);
   }
-  if (programs.size() != 2)
+  if (programs.size() != 2 && programs.size() != 3)
     throw std::runtime_error(
-        "usage: startup_bench OURS FLOOR [--runs N] [--idle-runs N] [--idle-seconds S]");
+        "usage: startup_bench OURS FLOOR [SAME] [--runs N] [--idle-runs N] [--idle-seconds S]");
 
   const XServer server;
   Watcher watcher(server.Name());
   const RuntimeDir runtime;
   const auto env = ChildEnvironment(server.Name(), runtime.Path());
-  const char* names[] = {"ours", "floor"};
+  const char* names[] = {"ours", "floor", "same"};
+  const std::size_t count = programs.size();
 
   std::printf(
       "# kind\tprogram\trun\tmap_ms\tmap_cpu_ms\tpeak_rss_kb\tcpu_ms\tidle_cpu_ms\twindow\n");
@@ -315,14 +370,21 @@ int Main(int argc, char** argv) {
     std::fflush(stdout);
   };
   // One unmeasured run each fills the caches (fontconfig, pages) for both.
-  for (std::size_t p = 0; p < 2; ++p)
+  for (std::size_t p = 0; p < count; ++p)
     report("warmup", p, 0, RunOnce(watcher, programs[p], env, 0ms));
   for (int i = 1; i <= runs; ++i)
-    for (std::size_t p = 0; p < 2; ++p)
+    for (std::size_t p = 0; p < count; ++p)
       report("startup", p, i, RunOnce(watcher, programs[p], env, 0ms));
   for (int i = 1; i <= idleRuns; ++i)
     for (std::size_t p = 0; p < 2; ++p)
       report("idle", p, i, RunOnce(watcher, programs[p], env, std::chrono::seconds(idleSeconds)));
+  if (count == 3) {
+    // The same looks, caret on and caret off; a loaded moment may miss one, so a few tries.
+    bool same = false;
+    for (int attempt = 0; attempt < 3 && !same; ++attempt)
+      same = Looks(watcher, programs[0], env) == Looks(watcher, programs[2], env);
+    std::printf("pixels\tsame\t%s\n", same ? "identical" : "different");
+  }
   return 0;
 }
 
