@@ -3,7 +3,7 @@
 through xdotool (XTest), and checks on what a person sees: window titles, geometry and colours
 on screenshots of the root window.
 
-Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers)
+Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers | german)
 Screenshots are kept in ./screenshots-SCENARIO of the working directory.
 """
 
@@ -14,6 +14,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -395,7 +396,40 @@ def scenario_answers(s):
     close_and_expect_status_0(s, window)
 
 
-SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers}
+def german(context, source):
+    """The German catalogue's translation of a source text, read from translations/."""
+    catalogue = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                             "translations", "gridwise_de.ts")
+    for entry in ET.parse(catalogue).getroot():
+        if entry.findtext("name") != context:
+            continue
+        for message in entry.iter("message"):
+            if message.findtext("source") == source:
+                return message.findtext("translation")
+    raise Failure(f"no German translation of {source!r} in {context}")
+
+
+def scenario_german(s):
+    """Started as a new user with LANG=de_DE.UTF-8: the captions and the boxes' titles are
+    German."""
+    caption = german("TfrmGridwise", STORED_CAPTION)
+    window = s.wait_until("the German main window", lambda: s.window_named(caption))
+    s.note(f"main window {window}: {caption!r}")
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    box = main.answer(3, 4, "13", german("Consts", "Information"))
+    main.dismiss(box, "german-try-again-box")
+    s.key("BackSpace")  # the wrong answer, selected again, goes
+    s.click(window, *MODE_BOX_TEXT)
+    s.key("Down")
+    addition = german("DrillModes", "Wizzy's Numberthon - In ADDITION Mode")
+    s.wait_until("the German addition caption",
+                 lambda: s.visible_windows().get(window, "") == addition)
+    s.note(f"after Down in the mode box the caption is {addition!r}")
+    close_and_expect_status_0(s, window)
+
+
+SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german}
 
 
 def main(argv):
@@ -415,6 +449,8 @@ def main(argv):
     s = Session(program, shot_dir)
     try:
         s.start_xvfb()
+        if scenario == "german":
+            s.x.env["LANG"] = "de_DE.UTF-8"
         s.start_program()
         SCENARIOS[scenario](s)
         print(f"PASS: {scenario}; screenshots in {shot_dir}")
