@@ -17,7 +17,7 @@ build-%: $(DEPS)
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
-# Brings translations/*.ts up to date with the texts marked in the sources.
+# Brings translations/*.ts and po/*.po up to date with the texts in the sources.
 translations: build-debug
 	cmake --build --preset debug --target translations
 
