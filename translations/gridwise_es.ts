@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>¡Qué mate-o-maníaco!</translation>
+        <translation>¡Qué matemaníaco!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Beauty, eh?!</source>
-        <translation>¡Qué maravilla!, ¿eh?</translation>
+        <translation>¡Qué maravilla!, ¿verdad?</translation>
     </message>
     <message>
         <source>Cool, dude!</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Che mate-o-maniaco!</translation>
+        <translation>Che matemaniaco!</translation>
     </message>
     <message>
         <source>Good job!</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Wat een reken-o-maniak!</translation>
+        <translation>Wat een rekenmaniak!</translation>
     </message>
     <message>
         <source>Good job!</source>
