@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Quel matheux fou&#xa0;!</translation>
+        <translation>Quel fou de maths&#xa0;!</translation>
     </message>
     <message>
         <source>Good job!</source>
