@@ -274,6 +274,8 @@ bool IsTyping(const QKeyEvent& event) {
 
 }  // namespace
 
+EditState SingleUndoLineEdit::editState() const { return StateOf(*this); }
+
 void SingleUndoLineEdit::setTextByCode(const QString& text) {
   undo_.reset();
   afterTyping_.reset();
@@ -536,7 +538,8 @@ void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color(
 ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
     : QComboBox(parent), ControlLink(combo), combo_(combo) {
   setEditable(true);
-  setCompleter(nullptr);  // the box completes by its own rules
+  setLineEdit(new SingleUndoLineEdit(this));  // one level of undo, as the boxes have
+  setCompleter(nullptr);                      // the box completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way
   // A drop would change the mode behind the pupil's back, as the boxes take none.
@@ -571,7 +574,7 @@ void ComboWidget::clearSelectionKeepingText() {
 }
 
 void ComboWidget::typeCharacter(const QString& character) {
-  QLineEdit* edit = lineEdit();
+  auto* edit = static_cast<SingleUndoLineEdit*>(lineEdit());
   const QString candidate = edit->hasSelectedText()
                                 ? edit->text().left(edit->selectionStart()) + character
                                 : edit->text() + character;
@@ -579,17 +582,20 @@ void ComboWidget::typeCharacter(const QString& character) {
     const QString item = itemText(i);
     if (!item.startsWith(candidate, Qt::CaseInsensitive)) continue;
     const bool alreadySelected = currentIndex() == i;
+    const EditState before = edit->editState();
     editing_ = true;
     setCurrentIndex(i);
     edit->setText(item);
     edit->setSelection(static_cast<int>(candidate.size()),
                        static_cast<int>(item.size() - candidate.size()));
+    edit->takeEdit(before, SingleUndoLineEdit::EditKind::Typing);
     editing_ = false;
     if (!alreadySelected) combo_->Change();
     return;
   }
   editing_ = true;
-  edit->insert(character);
+  edit->editLikeToolkit([&character](QLineEdit& scratch) { scratch.insert(character); },
+                        SingleUndoLineEdit::EditKind::Typing);
   editing_ = false;
   clearSelectionKeepingText();
   combo_->Change();
@@ -597,7 +603,9 @@ void ComboWidget::typeCharacter(const QString& character) {
 
 void ComboWidget::backspace() {
   editing_ = true;
-  lineEdit()->backspace();
+  static_cast<SingleUndoLineEdit*>(lineEdit())
+      ->editLikeToolkit([](QLineEdit& scratch) { scratch.backspace(); },
+                        SingleUndoLineEdit::EditKind::Other);
   editing_ = false;
   clearSelectionKeepingText();
   combo_->Change();

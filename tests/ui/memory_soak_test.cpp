@@ -72,17 +72,24 @@ class MemorySoakTest : public MainFormTest {
       key(Qt::Key_V, Qt::ControlModifier);
     }
     ASSERT_EQ(lineEdit(pasted)->text().size(), kLongPaste);
-    QGuiApplication::clipboard()->clear();
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Backspace);
-    // A mode change and back: both clear the grid.
+    // The mode box takes pastes too; each names no mode, is told so and
+    // clears the grid.
+    for (int i = 0; i < longPastes; ++i) {
+      click(form().cbxMode);
+      key(Qt::Key_A, Qt::ControlModifier);
+      key(Qt::Key_V, Qt::ControlModifier);
+    }
+    QGuiApplication::clipboard()->clear();
+    // A mode picked, and another: both clear the grid.
     click(form().cbxMode);
     key(Qt::Key_Down);
     click(form().cbxMode);
     key(Qt::Key_Up);
     ASSERT_TRUE(lineEdit(typed)->text().isEmpty());
     ASSERT_TRUE(lineEdit(pasted)->text().isEmpty());
-    ASSERT_EQ(boxes.texts().size(), static_cast<std::size_t>((answers + 999) / 1000));
+    ASSERT_EQ(boxes.texts().size(), static_cast<std::size_t>((answers + 999) / 1000 + longPastes));
   }
 };
 
@@ -96,7 +103,8 @@ TEST_F(MemorySoakTest, AnswersAndPastesLeaveTheHeapAsItWas) {
   const auto growth = static_cast<long long>(after) - static_cast<long long>(before);
   std::cout << "[ measured ] heap in use before " << before << " bytes, after " << kAnswers
             << " answers, " << kAnswers / 4 << " short and " << kLongPastes
-            << " long pastes and a mode change " << after << " bytes (" << growth << ")\n";
+            << " long pastes into a box and as many into the mode box, and a mode change " << after
+            << " bytes (" << growth << ")\n";
   EXPECT_LT(growth, static_cast<long long>(kAllowedGrowth));
 }
 

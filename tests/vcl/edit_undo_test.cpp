@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kDescription = R"(object frmUndo: TfrmTest
   ActiveControl = edtA
   ClientWidth = 220
-  ClientHeight = 40
+  ClientHeight = 70
   object edtA: TEdit
     Left = 8
     Top = 8
@@ -41,6 +42,16 @@ constexpr const char* kDescription = R"(object frmUndo: TfrmTest
     Height = 21
     TabOrder = 1
   end
+  object cbx: TComboBox
+    Left = 8
+    Top = 40
+    Width = 140
+    Height = 21
+    TabOrder = 2
+    Items.Strings = (
+      'One'
+      'Two')
+  end
 end
 )";
 
@@ -49,7 +60,8 @@ class UndoTest : public testing::Test {
   void SetUp() override {
     using F = TTestForm;
     form_ = std::make_unique<TTestForm>(
-        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB")});
+        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB"),
+                                             F::Field<TComboBox>("cbx")});
     form_->Load();
     form_->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
@@ -59,6 +71,7 @@ class UndoTest : public testing::Test {
 
  public:
   TEdit* edit() const { return form_->Get<TEdit>("edtA"); }
+  TComboBox* combo() const { return form_->Get<TComboBox>("cbx"); }
   QLineEdit* box() const { return boxNamed("edtA"); }
   QLineEdit* boxNamed(const char* name) const {
     return static_cast<QLineEdit*>(form_->Get<TEdit>(name)->Handle());
@@ -265,10 +278,35 @@ TEST_F(UndoTest, EachBoxKeepsItsOwnUndo) {
   QTest::keyClick(other, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(other->text(), kEmpty);
   EXPECT_EQ(box()->text(), "12");
-  QTest::keyClick(other, Qt::Key_Tab);  // round to the first box, its edit still to undo
+  QTest::keyClick(other, Qt::Key_Backtab);  // back to the first box, its edit still to undo
   ASSERT_EQ(QApplication::focusWidget(), box());
   undo();
   EXPECT_EQ(box()->text(), kEmpty);
+}
+
+// The drop-down box's text is edited as a box's is: typing with its
+// autocompletion is one edit, a paste another, and undo goes back one.
+TEST_F(UndoTest, TheDropDownBoxKeepsOneLevelToo) {
+  combo()->SetFocus();
+  QWidget* target = combo()->Handle();
+  auto* text = static_cast<QComboBox*>(target)->lineEdit();
+  ASSERT_EQ(QApplication::focusWidget(), target);
+  QTest::keyClicks(target, "Tx");
+  ASSERT_EQ(text->text(), "Tx");
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->text(), kEmpty);
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->text(), "Tx");
+
+  QGuiApplication::clipboard()->setText("Three");
+  QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(text->text(), "Three");
+  QTest::keyClick(target, Qt::Key_Backspace);
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->text(), "Three");
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->text(), "Thre");
 }
 
 }  // namespace

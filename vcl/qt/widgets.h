@@ -59,6 +59,14 @@ class SingleUndoLineEdit : public QLineEdit {
   [[nodiscard]] bool canUndo() const { return undo_.has_value(); }
   void undoLastEdit();
 
+  enum class EditKind : std::uint8_t { Typing, Other };
+  [[nodiscard]] EditState editState() const;
+  // Makes edit on a copy of this line edit; when it changed the text, takes
+  // its result, with the state before it as what undo brings back.
+  bool editLikeToolkit(const std::function<void(QLineEdit&)>& edit, EditKind kind);
+  // Counts what the text became since `before` as the pupil's edit.
+  void takeEdit(const EditState& before, EditKind kind);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,11 +74,6 @@ class SingleUndoLineEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  enum class EditKind : std::uint8_t { Typing, Other };
-  // Makes edit on a copy of this line edit; when it changed the text, takes
-  // its result, with the state before it as what undo brings back.
-  bool editLikeToolkit(const std::function<void(QLineEdit&)>& edit, EditKind kind);
-  void takeEdit(const EditState& before, EditKind kind);
   std::optional<EditState> undo_;
   std::optional<EditState> afterTyping_;  // where the last edit, a typed one, left the box
 };
