@@ -195,6 +195,9 @@ void TApplication::LoadTranslations(const std::string& localeName) {
 }
 
 void TForm::UpdateAccessibleNames() {
+  // Nobody can ask before the window shows, and telling the toolkit of a
+  // name makes it build the control's accessible side there and then.
+  if (!Handle()->isVisible()) return;
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* control = dynamic_cast<TControl*>(Components(i));
     if (control == nullptr) continue;

@@ -111,6 +111,7 @@ void TForm::Show() {
   }
   window->show();
   window->activateWindow();
+  UpdateAccessibleNames();  // the window is mapped: now they can be asked for
 }
 
 void TForm::Close() { Handle()->close(); }
