@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QWheelEvent>
+#include <limits>
 
 #include "vcl/forms.h"
 #include "vcl/qt/readable.h"
@@ -195,6 +196,8 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent)
   // Text comes in by the keyboard only: a drop would bypass the focus move
   // and the exit event that checks what a box holds.
   Handle()->setAcceptDrops(false);
+  // The platform's edit box holds any length; the toolkit's cuts at 32767.
+  static_cast<QLineEdit*>(Handle())->setMaxLength(std::numeric_limits<int>::max());
 }
 
 std::string TEdit::Text() const { return FromQt(static_cast<QLineEdit*>(Handle())->text()); }
@@ -545,6 +548,7 @@ ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
   // A drop would change the mode behind the pupil's back, as the boxes take none.
   setAcceptDrops(false);
   lineEdit()->setAcceptDrops(false);
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());  // no limit, as the boxes have none
   connect(this, &QComboBox::activated, this, [this](int) {
     if (!editing_) combo_->Change();
   });

@@ -1,26 +1,41 @@
 // The modal message boxes: an icon, the text word-wrapped at half the
 // screen's width, one OK button that both Enter and Esc press, centred on
-// the screen. The window that was active before is active again after.
+// the screen and kept on it, transient for the window it was opened from.
+// The window that was active before is active again after.
 #include "vcl/dialogs.h"
 
-#include <algorithm>
-#include <climits>
-
+#include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "vcl/consts.h"
+#include "vcl/forms.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/widgets.h"
 
 static TMessageBoxOverride& Override() {
@@ -32,13 +47,367 @@ void SetMessageBoxOverride(TMessageBoxOverride replacement) { Override() = std::
 
 namespace {
 
+// ---- the text as the box shows it -------------------------------------------
+//
+// The box lays its text out itself, a line at a time and only as far as it
+// is looked at: a pasted text quoted in an error may be a megabyte of one
+// word, of lines, of tabs, of combining marks or of any script, and the
+// toolkit's label measures and lays out all of it (seconds) and breaks at
+// every line-break opportunity (after a "/"), where the platform's box
+// breaks at blanks only.
+
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+// No grapheme the pupil can mean is longer; a longer one is a tower of
+// combining marks, drawn far above its line, that costs the shaper seconds.
+constexpr qsizetype kLongestGraphemeShown = 32;
+// The deepest nesting of embeddings the bidirectional algorithm knows.
+constexpr std::size_t kDeepestEmbedding = 125;
+constexpr qreal kUnbounded = 1e6;  // pixels: a line laid out on its own is never wrapped
+
+bool IsParagraphBreak(QChar c) {
+  const char16_t u = c.unicode();
+  return u == u'\n' || u == u'\r' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028 ||
+         u == 0x2029;
+}
+
+// Where the platform's box may end a line: after a tab or a space, but not
+// after one of the no-break spaces.
+bool IsBlank(QChar c) {
+  const char16_t u = c.unicode();
+  if (u == u'\t') return true;
+  return c.category() == QChar::Separator_Space && u != 0xA0 && u != 0x2007 && u != 0x202F;
+}
+
+// The text with each grapheme cut to kLongestGraphemeShown code units.
+QString CapGraphemes(const QString& text) {
+  // Below U+0300 no character extends a grapheme but the LF of a CR LF.
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; }))
+    return text;
+  QString shown;
+  shown.reserve(text.size());
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
+    qsizetype length = std::min(end - start, kLongestGraphemeShown);
+    if (length < end - start && text.at(start + length - 1).isHighSurrogate()) --length;
+    shown.append(QStringView(text).mid(start, length));
+    start = end;
+  }
+  return shown;
+}
+
+bool OpensIsolate(char16_t u) { return u >= 0x2066 && u <= 0x2068; }
+bool OpensEmbedding(char16_t u) { return u >= 0x202A && u <= 0x202E && u != 0x202C; }
+
+// The explicit embeddings and isolates open at a place of a paragraph, so a
+// line laid out on its own is ordered as it is within its paragraph.
+struct Directions {
+  struct Opened {
+    QChar control;
+    qsizetype at;
+  };
+  std::vector<Opened> open;
+
+  // Whether the character is shown: an isolate's end that would close the
+  // one around the quoted text is not (it has nothing of the pupil's to close).
+  bool Take(QChar c, qsizetype at, qsizetype quoteStart) {
+    const char16_t u = c.unicode();
+    if (OpensIsolate(u) || OpensEmbedding(u)) {
+      if (open.size() < kDeepestEmbedding) open.push_back({c, at});
+    } else if (u == 0x202C) {  // pop directional formatting: the innermost embedding
+      if (!open.empty() && !OpensIsolate(open.back().control.unicode())) open.pop_back();
+    } else if (u == kPopDirectionalIsolate) {
+      const auto isolate = std::find_if(open.rbegin(), open.rend(), [](const Opened& o) {
+        return OpensIsolate(o.control.unicode());
+      });
+      if (isolate == open.rend()) return quoteStart < 0 || at < quoteStart;
+      open.erase(std::next(isolate).base(), open.end());
+    }
+    return true;
+  }
+  // Closes what the quoted text opened; answers how many isolates it had open.
+  int CloseFrom(qsizetype quoteStart) {
+    int isolates = 0;
+    while (!open.empty() && open.back().at >= quoteStart) {
+      if (OpensIsolate(open.back().control.unicode())) ++isolates;
+      open.pop_back();
+    }
+    return isolates;
+  }
+};
+
+// The text broken into lines of at most `width` pixels, at blanks, a word
+// longer than a line where it must; lines are found on demand, in order.
+class WrappedText {
+ public:
+  struct Line {
+    qsizetype start;
+    qsizetype length;
+    Directions directions;  // open at the line's start
+  };
+
+  WrappedText(const QString& text, const QFont& font, int width)
+      : text_(CapGraphemes(text)), font_(font), width_(std::max(1, width)) {
+    // The program quotes the pupil's text in apostrophes; it may run in
+    // either direction, so it is isolated from the message around it.
+    const qsizetype first = text_.indexOf(QLatin1Char('\''));
+    const qsizetype last = text_.lastIndexOf(QLatin1Char('\''));
+    if (first >= 0 && last > first) {
+      quoteStart_ = first + 1;
+      quoteEnd_ = last;
+    }
+    option_.setTextDirection(Qt::LeftToRight);
+    option_.setAlignment(Qt::AlignLeft);
+    option_.setWrapMode(QTextOption::NoWrap);
+  }
+
+  [[nodiscard]] const QString& text() const { return text_; }
+  [[nodiscard]] const QFont& font() const { return font_; }
+  [[nodiscard]] bool complete() const { return next_ > text_.size(); }
+  [[nodiscard]] qsizetype wrappedUpTo() const { return std::min(next_, text_.size()); }
+  [[nodiscard]] int width() const { return width_; }
+
+  // The lines found so far, at least `count` of them if the text has as many.
+  const std::vector<Line>& lines(std::size_t count) {
+    while (lines_.size() < count && !complete()) WrapOne();
+    return lines_;
+  }
+  const std::vector<Line>& all() { return lines(SIZE_MAX); }
+  [[nodiscard]] const std::vector<Line>& found() const { return lines_; }
+  void WrapOne();
+
+  // A line as it is drawn: with its directions opened before it and the
+  // quoted text between isolates.
+  [[nodiscard]] QString Shown(const Line& line) const;
+  // Laid out to draw at (0, 0); its natural width is the line's.
+  void LayOut(const Line& line, QTextLayout& layout) const;
+
+ private:
+  [[nodiscard]] qsizetype FillAnywhere(qsizetype start, qsizetype end) const;
+
+  QString text_;
+  QFont font_;
+  int width_;
+  QTextOption option_;
+  qsizetype quoteStart_ = -1;
+  qsizetype quoteEnd_ = -1;
+  std::vector<Line> lines_;
+  qsizetype next_ = 0;           // where the next line starts
+  qsizetype paragraphEnd_ = -1;  // of the paragraph `next_` is in; -1 before it is known
+  Directions directions_;        // open at `next_`
+};
+
+// How many characters from `start` fill a line, breaking anywhere (between
+// graphemes). Laid out over a window of the text, grown until the line is
+// full or the paragraph ends, so a line costs what it shows.
+qsizetype WrappedText::FillAnywhere(qsizetype start, qsizetype end) const {
+  QTextOption anywhere = option_;
+  anywhere.setWrapMode(QTextOption::WrapAnywhere);
+  for (qsizetype window = 256;; window *= 4) {
+    const qsizetype stop = std::min(end, start + window);
+    QTextLayout trial(text_.mid(start, stop - start), font_);
+    trial.setTextOption(anywhere);
+    trial.beginLayout();
+    QTextLine line = trial.createLine();
+    line.setLineWidth(width_);
+    const qsizetype filled = std::max(1, line.textLength());
+    trial.endLayout();
+    if (start + filled < stop || stop == end) return std::min(filled, stop - start);
+  }
+}
+
+void WrappedText::WrapOne() {
+  if (complete()) return;
+  if (paragraphEnd_ < next_) {  // a new paragraph
+    paragraphEnd_ = next_;
+    while (paragraphEnd_ < text_.size() && !IsParagraphBreak(text_.at(paragraphEnd_)))
+      ++paragraphEnd_;
+    directions_.open.clear();  // a paragraph's break ends every embedding
+  }
+  const qsizetype start = next_;
+  qsizetype end = paragraphEnd_;
+  if (start < paragraphEnd_) {
+    end = start + FillAnywhere(start, paragraphEnd_);
+    if (end < paragraphEnd_ && IsBlank(text_.at(end))) {
+      while (end < paragraphEnd_ && IsBlank(text_.at(end))) ++end;  // blanks hang at the end
+    } else if (end < paragraphEnd_) {
+      qsizetype blank = end;
+      while (blank > start && !IsBlank(text_.at(blank - 1))) --blank;
+      if (blank > start) end = blank;  // else a word longer than the line breaks here
+    }
+  }
+  lines_.push_back({start, end - start, directions_});
+  for (qsizetype i = start; i < end; ++i) {
+    if (i == quoteEnd_) directions_.CloseFrom(quoteStart_);
+    directions_.Take(text_.at(i), i, quoteStart_);
+  }
+  next_ = end;
+  if (end == paragraphEnd_) {
+    next_ = end + 1;
+    if (end + 1 < text_.size() && text_.at(end) == u'\r' && text_.at(end + 1) == u'\n') ++next_;
+    if (end == text_.size()) next_ = end + 1;  // the text is done
+  }
+}
+
+QString WrappedText::Shown(const Line& line) const {
+  QString shown;
+  shown.reserve(line.length + static_cast<qsizetype>(line.directions.open.size()) + 8);
+  const bool inQuote = quoteStart_ >= 0 && line.start > quoteStart_ && line.start <= quoteEnd_;
+  if (inQuote) shown += kFirstStrongIsolate;
+  for (const Directions::Opened& opened : line.directions.open) shown += opened.control;
+  Directions directions = line.directions;
+  for (qsizetype i = line.start; i < line.start + line.length; ++i) {
+    if (i == quoteStart_) shown += kFirstStrongIsolate;
+    if (i == quoteEnd_) {
+      for (int n = directions.CloseFrom(quoteStart_); n > 0; --n) shown += kPopDirectionalIsolate;
+      shown += kPopDirectionalIsolate;
+    }
+    if (directions.Take(text_.at(i), i, quoteStart_)) shown += text_.at(i);
+  }
+  return shown;
+}
+
+void WrappedText::LayOut(const Line& line, QTextLayout& layout) const {
+  layout.setText(Shown(line));
+  layout.setFont(font_);
+  layout.setTextOption(option_);
+  layout.beginLayout();
+  QTextLine laid = layout.createLine();
+  laid.setLineWidth(kUnbounded);
+  laid.setPosition(QPointF(0, 0));
+  layout.endLayout();
+}
+
+// The message as the box shows it: its lines at the box's width, with a
+// scroll bar when there are more than fit on the screen. The label keeps the
+// whole text as it is, for screen readers and for copying.
+class MessageText : public QLabel {
+ public:
+  MessageText(const QString& text, int wrapWidth, int maxHeight, QWidget* parent)
+      : QLabel(parent),
+        rowHeight_(QFontMetrics(font()).lineSpacing()),
+        wrapped_(text, font(), wrapWidth) {
+    setObjectName(QStringLiteral("message"));
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setText(text);
+    const int maxRows = std::max(1, maxHeight / rowHeight_);
+    const std::vector<WrappedText::Line>& first = wrapped_.lines(maxRows + 1);
+    if (first.size() <= static_cast<std::size_t>(maxRows) && wrapped_.complete()) {
+      qreal widest = 0;
+      for (const WrappedText::Line& line : first) {
+        QTextLayout layout;
+        wrapped_.LayOut(line, layout);
+        widest = std::max(widest, layout.lineAt(0).naturalTextWidth());
+      }
+      const int width = std::min(wrapWidth, static_cast<int>(std::ceil(widest)));
+      // The toolkit's label reads the same from its word-wrap property.
+      setWordWrap(width >= wrapWidth || first.size() > 1);
+      size_ = QSize(width, rowHeight_ * static_cast<int>(first.size()));
+    } else {
+      // More than fits: the text is wrapped to leave room for a scroll bar.
+      bar_ = new QScrollBar(Qt::Vertical, this);
+      bar_->setObjectName(QStringLiteral("messageScrollBar"));
+      bar_->setFocusPolicy(Qt::NoFocus);
+      const int barWidth = bar_->sizeHint().width();
+      wrapped_ = WrappedText(text, font(), wrapWidth - barWidth);
+      rows_ = maxRows;
+      size_ = QSize(wrapWidth, rowHeight_ * rows_);
+      bar_->setGeometry(wrapWidth - barWidth, 0, barWidth, size_.height());
+      bar_->setPageStep(rows_);
+      bar_->setSingleStep(1);
+      connect(bar_, &QScrollBar::valueChanged, this, [this] { update(); });
+      wrapped_.lines(static_cast<std::size_t>(rows_));
+      UpdateRange();
+      // The rest is wrapped while the pupil reads, a slice at a time, so
+      // the scroll bar comes to know the text's true length.
+      connect(&rest_, &QTimer::timeout, this, [this] { WrapSome(); });
+      rest_.start(0);
+    }
+    setWordWrap(bar_ != nullptr || wordWrap());
+    setFixedSize(size_);
+  }
+
+  [[nodiscard]] QSize sizeHint() const override { return size_; }
+  [[nodiscard]] QSize minimumSizeHint() const override { return size_; }
+  [[nodiscard]] int heightForWidth(int /*width*/) const override { return size_.height(); }
+
+  // Every line of the text as it is broken, each with the paragraph break
+  // that ends it, for the tests' reading.
+  [[nodiscard]] QStringList Lines() {
+    QStringList result;
+    const std::vector<WrappedText::Line>& lines = wrapped_.all();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const qsizetype end = i + 1 < lines.size() ? lines[i + 1].start : wrapped_.text().size();
+      result << wrapped_.text().mid(lines[i].start, end - lines[i].start);  // with its break
+    }
+    if (bar_ != nullptr) UpdateRange();
+    return result;
+  }
+  [[nodiscard]] int TextWidth() const { return wrapped_.width(); }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int top = bar_ != nullptr ? bar_->value() : 0;
+    const int rows = bar_ != nullptr ? rows_ + 1 : static_cast<int>(wrapped_.found().size());
+    const std::vector<WrappedText::Line>& lines =
+        wrapped_.lines(static_cast<std::size_t>(top + rows));
+    for (int row = 0; row < rows && top + row < static_cast<int>(lines.size()); ++row) {
+      QTextLayout layout;
+      wrapped_.LayOut(lines[static_cast<std::size_t>(top + row)], layout);
+      layout.draw(&painter, QPointF(0, row * rowHeight_));
+    }
+    if (bar_ != nullptr) UpdateRange();
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    if (bar_ != nullptr) QApplication::sendEvent(bar_, event);
+  }
+
+ private:
+  void WrapSome() {
+    QElapsedTimer slice;
+    slice.start();
+    while (!wrapped_.complete() && slice.elapsed() < 8) wrapped_.WrapOne();
+    if (wrapped_.complete()) rest_.stop();
+    UpdateRange();
+  }
+  // Lines not yet found are counted as the found ones run: characters per line.
+  void UpdateRange() {
+    const auto found = static_cast<double>(wrapped_.found().size());
+    double total = found;
+    if (!wrapped_.complete() && wrapped_.wrappedUpTo() > 0)
+      total += static_cast<double>(wrapped_.text().size() - wrapped_.wrappedUpTo()) * found /
+               static_cast<double>(wrapped_.wrappedUpTo());
+    const int maximum = static_cast<int>(std::min(total - rows_, double{INT_MAX}));
+    if (bar_->maximum() != std::max(0, maximum)) bar_->setMaximum(std::max(0, maximum));
+  }
+
+  int rowHeight_;
+  WrappedText wrapped_;
+  QSize size_;
+  QScrollBar* bar_ = nullptr;
+  int rows_ = 0;
+  QTimer rest_;
+};
+
 QScreen* ScreenForBoxes() {
   if (const QWidget* active = QApplication::activeWindow(); active != nullptr)
     if (QScreen* screen = active->screen(); screen != nullptr) return screen;
   return QGuiApplication::primaryScreen();
 }
 
-class MessageBox : public QDialog {
+// The window a box belongs to: the one it was opened from, else the main form.
+QWidget* Opener() {
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr) return active;
+  if (Application != nullptr && Application->MainForm() != nullptr)
+    return Application->MainForm()->Handle();
+  return nullptr;
+}
+
+class MessageBox : public QDialog, public QAbstractNativeEventFilter {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
     setObjectName(QStringLiteral("MessageBox"));
@@ -58,29 +427,11 @@ class MessageBox : public QDialog {
     icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new QLabel(text, this);
-    message->setObjectName(QStringLiteral("message"));
-    message->setTextFormat(Qt::PlainText);
-    message->setTextInteractionFlags(Qt::NoTextInteraction);
     const QScreen* screen = ScreenForBoxes();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const int wrapWidth = available.width() / 2;
-    const QFontMetrics metrics(message->font());
-    QWidget* shownText = message;
-    if (metrics.horizontalAdvance(text) > wrapWidth) {
-      message->setWordWrap(true);
-      message->setFixedWidth(wrapWidth);
-      // A label wraps at blanks only and grows without bound, so a text that
-      // would not fit (a huge paste quoted in an error) is shown in a scrolling
-      // area instead; the label stays, hidden, as the box's text.
-      const QRect wrapped =
-          metrics.boundingRect(QRect(0, 0, wrapWidth, INT_MAX), Qt::TextWordWrap, text);
-      const int maxHeight = available.height() * 2 / 3;
-      if (wrapped.width() > wrapWidth || wrapped.height() > maxHeight) {
-        message->hide();
-        shownText = LongTextArea(text, wrapWidth, maxHeight);
-      }
-    }
+    // Half the screen's width, no taller than two thirds of it: with the
+    // icon, the button and a frame the box then fits any screen.
+    auto* message = new MessageText(text, available.width() / 2, available.height() * 2 / 3, this);
 
     auto* ok = new QPushButton(ToQt(LoadResString(SOKButton)), this);
     ok->setObjectName(QStringLiteral("ok"));
@@ -91,7 +442,7 @@ class MessageBox : public QDialog {
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
     row->addSpacing(8);
-    row->addWidget(shownText, 1);
+    row->addWidget(message, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -102,40 +453,41 @@ class MessageBox : public QDialog {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
+    QCoreApplication::instance()->installNativeEventFilter(this);
   }
+  ~MessageBox() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  MessageBox(const MessageBox&) = delete;
+  MessageBox& operator=(const MessageBox&) = delete;
 
-  // Read-only, wrapping anywhere, no taller than maxHeight; looks like the
-  // label (no frame, the dialog's background) and leaves the focus on OK.
-  QTextEdit* LongTextArea(const QString& text, int width, int maxHeight) {
-    auto* area = new QTextEdit(this);
-    area->setObjectName(QStringLiteral("messageText"));
-    area->setReadOnly(true);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setFrameShape(QFrame::NoFrame);
-    area->viewport()->setBackgroundRole(QPalette::Window);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // A fixed wrap width lays a huge text out once, not again for the
-    // scroll bar coming and going.
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    area->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    area->setLineWrapColumnOrWidth(width - scrollBar);
-    area->document()->setDocumentMargin(0);
-    area->setPlainText(text);
-    const int height = static_cast<int>(area->document()->size().height()) + 1;
-    area->setFixedSize(width, std::min(height, maxHeight));
-    return area;
-  }
-
-  void centreOnScreen() {
+  // Centred on the screen, its top-left corner on it when it is larger, and
+  // transient for the window it was opened from.
+  void Place(QWidget* opener) {
     adjustSize();
     // move() places the frame, so centre the frame's size; the platform
     // window, once it exists, knows how wide the frame is.
     winId();
-    if (const QScreen* screen = ScreenForBoxes(); screen != nullptr)
-      move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                               screen->availableGeometry())
-               .topLeft());
+    if (opener != nullptr && opener->windowHandle() != nullptr)
+      windowHandle()->setTransientParent(opener->windowHandle());
+    if (const QScreen* screen = ScreenForBoxes(); screen != nullptr) {
+      const QRect available = screen->availableGeometry();
+      const QPoint centred =
+          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available)
+              .topLeft();
+      move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
+    }
+  }
+
+  // Another program may destroy the box's window (xdotool windowclose); the
+  // toolkit would wait for it for ever with the main window blocked, so a
+  // box gone counts as closed.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event->response_type != XCB_DESTROY_NOTIFY) return false;  // a sent one is no proof
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (internalWinId() != 0 && destroyed->window == internalWinId())
+      QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+    return false;
   }
 
  protected:
@@ -148,6 +500,21 @@ class MessageBox : public QDialog {
 
 }  // namespace
 
+static MessageText* TextOf(QWidget* box) {
+  if (box == nullptr) return nullptr;
+  return dynamic_cast<MessageText*>(box->window()->findChild<QLabel*>(QStringLiteral("message")));
+}
+
+QStringList MessageBoxLines(QWidget* box) {
+  MessageText* text = TextOf(box);
+  return text != nullptr ? text->Lines() : QStringList();
+}
+
+int MessageBoxLineWidth(QWidget* box) {
+  const MessageText* text = TextOf(box);
+  return text != nullptr ? text->TextWidth() : 0;
+}
+
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {
   if (Override()) {
     Override()(text, type);
@@ -158,7 +525,7 @@ void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& ca
                             : ToQt(caption);
   QPointer<QWidget> previous = QApplication::activeWindow();
   MessageBox box(ToQt(text), type, title);
-  box.centreOnScreen();
+  box.Place(Opener());
   box.exec();
   // Closing a box gives the activation back to the window that had it, as
   // a window manager would, so the focus moves that follow land for real.

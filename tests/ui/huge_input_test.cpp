@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
-#include <climits>
+#include <QScrollBar>
 #include <iostream>
 #include <ostream>
 
 #include "gwmain_fixture.h"
+#include "vcl/qt/dialogs.h"
 
 namespace {
 
@@ -37,23 +37,15 @@ struct BoxPlace {
   QRect available;
   QRect okOnScreen;
   bool okVisible = false;
-  bool plainLabel = false;      // the text in its label, as ordinary messages are
+  bool plainLabel = false;      // the text without a scroll bar, as ordinary messages are
   bool wholeTextShown = false;  // all of it readable, in the label or by scrolling
 };
 
 void ReadText(QWidget* box, BoxPlace& place) {
   const auto* label = box->findChild<QLabel*>(QStringLiteral("message"));
-  if (label == nullptr) return;
-  if (label->isVisible()) {
-    place.plainLabel = true;
-    const QRect needed =
-        label->fontMetrics().boundingRect(QRect(0, 0, label->width(), INT_MAX),
-                                          label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
-    place.wholeTextShown = needed.width() <= label->width() && needed.height() <= label->height();
-    return;
-  }
-  for (const QTextEdit* area : box->findChildren<QTextEdit*>())
-    if (area->isVisible() && area->toPlainText() == label->text()) place.wholeTextShown = true;
+  if (label == nullptr || !label->isVisible()) return;
+  place.plainLabel = box->findChild<QScrollBar*>() == nullptr;
+  place.wholeTextShown = MessageBoxLines(box).join(QString()) == label->text();
 }
 
 class HugeInputTest : public MainFormTest, public testing::WithParamInterface<HugeCase> {};

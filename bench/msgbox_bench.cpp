@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long a message box takes to be on the screen, for the texts that are
+// hardest to lay out: from the call that reports a pasted text as no number
+// until the box has painted itself once (offscreen), up to 1 MiB of text.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+#include <cstddef>
+#include <string>
+
+#include "rtl/sysutils.h"
+#include "vcl/forms.h"
+
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// `unit` repeated until the text holds `bytes` bytes of UTF-8, then `tail`.
+std::string Repeated(const std::string& unit, std::size_t bytes, const std::string& tail = {}) {
+  std::string text;
+  text.reserve(bytes + unit.size() + tail.size());
+  while (text.size() + unit.size() + tail.size() <= bytes) text += unit;
+  return text + tail;
+}
+
+const std::string kAlef = "\xD7\x90";             // Hebrew letter alef
+const std::string kRingAbove = "\xCC\x8A";        // combining ring above
+const std::string kRightToLeft = "\xE2\x80\xAE";  // right-to-left override
+const std::string kIdeograph = "\xE4\xB8\xAD";    // a CJK ideograph
+
+// Notices the first paint of the open box; the next timer tick comes after
+// the whole box is painted.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QWidget* box = QApplication::activeModalWidget();
+      if (box != nullptr && static_cast<QWidget*>(watched)->window() == box) painted = true;
+    }
+    return false;
+  }
+};
+
+// One pasted text refused, as the pupil sees it: the conversion error goes
+// to the error report, whose box is closed as soon as it has painted.
+void ReportAsNoNumber(const std::string& pasted) {
+  PaintWatch watch;
+  QCoreApplication::instance()->installEventFilter(&watch);
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && watch.painted)
+      box->close();
+  });
+  closer.start();
+  try {
+    benchmark::DoNotOptimize(StrToInt(pasted));
+  } catch (const EConvertError& error) {
+    Application->ShowException(error);
+  }
+}
+
+void BM_MessageBoxOnScreen(benchmark::State& state, const std::string& pasted) {
+  for ([[maybe_unused]] auto _ : state) ReportAsNoNumber(pasted);
+  state.SetLabel(std::to_string(pasted.size()) + " bytes pasted");
+}
+
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, short, std::string("abc"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_32k, std::string(16383, 'a') + kAlef)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_32k,
+                  "e" + Repeated(kRingAbove, 2 * 32766 + 1))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, digits_1MiB, std::string(kMiB, '7'))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, words_1MiB, Repeated("12 x ", kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, lines_1MiB, Repeated("\n", kMiB - 2, "12"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, tabs_1MiB, Repeated("\t", kMiB - 2, "12"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_1MiB,
+                  Repeated(std::string(15, 'a') + kAlef, kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_1MiB, "e" + Repeated(kRingAbove, kMiB - 1))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, right_to_left_1MiB,
+                  kRightToLeft + std::string(kMiB - 3, '1'))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, ideographs_1MiB, Repeated(kIdeograph, kMiB))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Application->Initialize();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Application->Terminate();
+  return 0;
+}

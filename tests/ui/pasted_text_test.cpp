@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts no keyboard would type, pasted into a box and left with Tab: the box
+// keeps each whole, the verdict reads all of it, and the message box that
+// answers fits the screen with its OK button on it, shows the text whole in
+// lines no wider than the box, left to right with the pupil's text isolated,
+// and quotes it exactly as the conversion made it.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <iostream>
+#include <ostream>
+
+#include "drill/rndmstrs.h"
+#include "gwmain_fixture.h"
+#include "vcl/dialogs.h"
+#include "vcl/qt/dialogs.h"
+
+namespace {
+
+QString Times(const QString& unit, int count) { return unit.repeated(count); }
+
+const QString kAlef(QChar(0x05D0));
+const QString kBet(QChar(0x05D1));
+const QString kRingAbove(QChar(0x030A));
+const QString kRightToLeftOverride(QChar(0x202E));
+constexpr int kMiB = 1 << 20;
+
+enum class Verdict { Praise, TryAgain, NoNumber };
+
+struct PastedCase {
+  const char* name;
+  QString pasted;
+  int column;
+  int row;
+  Verdict verdict;
+  // How the first line of the box's text must look: drawn left to right
+  // from this text alone (none: not compared).
+  QString firstLineDrawnAs;
+  // The box's text as its lines show it, when that is not the message (a
+  // tower of combining marks is shown with its first 31).
+  QString shownAs;
+  friend void PrintTo(const PastedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+QString NoNumber(const QString& pasted) { return "'" + pasted + "' is not a valid integer value."; }
+
+const PastedCase kCases[] = {
+    // Past the toolkit's 32,767 characters the box kept a cut text and read
+    // another number; now all of it is read.
+    {"LeadingZeros", QString(32766, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
+    {"OneZeroFewer", QString(32765, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
+    {"LeadingZerosWrong", QString(32766, u'0') + "13", 3, 4, Verdict::TryAgain, {}, {}},
+    {"LeadingZerosMiB", QString(kMiB - 2, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
+    {"UnbrokenDigitsMiB", QString(kMiB, u'7'), 2, 3, Verdict::NoNumber, {}, {}},
+    // Tall texts: lines, tabs.
+    {"HundredLines", Times("\n", 100) + "12", 2, 3, Verdict::NoNumber, {}, {}},
+    {"ManyLines", Times("\n", 32767) + "12", 2, 3, Verdict::NoNumber, {}, {}},
+    {"Tabs", Times("\t", 3000) + "12", 2, 3, Verdict::NoNumber, {}, {}},
+    {"TabsBetweenWords", Times("12\t", 2000), 2, 3, Verdict::NoNumber, {}, {}},
+    // Heavy to lay out: combining marks, mixed direction, other scripts.
+    {"CombiningMarks",
+     "e" + Times(kRingAbove, 32766),
+     2,
+     3,
+     Verdict::NoNumber,
+     {},
+     NoNumber("e" + Times(kRingAbove, 31))},
+    {"MixedDirection", QString(16383, u'a') + kAlef, 2, 3, Verdict::NoNumber, {}, {}},
+    {"Ideographs", Times(QString(QChar(0x4E2D)), 20000), 2, 3, Verdict::NoNumber, {}, {}},
+    {"ArabicWords",
+     Times(QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 "), 3000),
+     2,
+     3,
+     Verdict::NoNumber,
+     {},
+     {}},
+    {"Words", Times("12 x ", 13000), 2, 3, Verdict::NoNumber, {}, {}},
+    // Right-to-left text stays inside its quotes; the message reads on.
+    {"RightToLeftOverride",
+     kRightToLeftOverride + "21",
+     2,
+     3,
+     Verdict::NoNumber,
+     NoNumber("12"),
+     {}},
+    {"Hebrew", kAlef + kBet, 2, 3, Verdict::NoNumber, NoNumber(kAlef + kBet), {}},
+    {"OverrideLeftOpen",
+     kRightToLeftOverride + "ab" + QChar(0x2069),
+     2,
+     3,
+     Verdict::NoNumber,
+     NoNumber("ba"),
+     {}},
+};
+
+// The text drawn left to right on its own, as the box's background and pen
+// draw it, in an image of the given size.
+QImage DrawnAlone(const QString& text, const QLabel* label, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(label->window()->palette().color(QPalette::Window));
+  QPainter painter(&image);
+  painter.setFont(label->font());
+  painter.setPen(label->palette().color(QPalette::WindowText));
+  QTextOption leftToRight(Qt::AlignLeft | Qt::AlignTop);
+  leftToRight.setTextDirection(Qt::LeftToRight);
+  leftToRight.setWrapMode(QTextOption::NoWrap);
+  painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), text, leftToRight);
+  return image;
+}
+
+// The width a line takes on the screen: blanks and a paragraph break at its
+// end take none.
+qreal NaturalWidth(QString line, const QFont& font) {
+  while (!line.isEmpty() && (line.back().isSpace() || line.back() == QChar::LineSeparator))
+    line.chop(1);
+  QTextLayout layout(line, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine laid = layout.createLine();
+  laid.setLineWidth(1e6);
+  layout.endLayout();
+  return laid.naturalTextWidth();
+}
+
+// What the test saw of the box while it was open.
+struct SeenPlace {
+  QRect frame;
+  QRect available;
+  QRect okOnScreen;
+  bool okVisible = false;
+  QString labelText;
+  QStringList lines;
+  int lineWidth = 0;
+  QFont font;
+  QImage firstLine;
+  QImage firstLineAlone;
+};
+
+class PastedTextTest : public MainFormTest, public testing::WithParamInterface<PastedCase> {};
+
+TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
+  const PastedCase& c = GetParam();
+  ModalBoxes boxes;
+  std::vector<SeenPlace> places;
+  QElapsedTimer clock;
+  qint64 answeredAfterMs = -1;
+  boxes.onBox = [&](QWidget* box) {
+    if (answeredAfterMs < 0) answeredAfterMs = clock.elapsed();
+    SeenPlace place;
+    place.frame = box->frameGeometry();
+    place.available = box->screen()->availableGeometry();
+    if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("ok")); ok != nullptr) {
+      place.okVisible = ok->isVisible() && !ok->visibleRegion().isEmpty();
+      place.okOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    }
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("message")); label != nullptr) {
+      place.labelText = label->text();
+      place.font = label->font();
+      if (!c.firstLineDrawnAs.isEmpty()) {
+        const QSize band(label->width(), label->fontMetrics().lineSpacing());
+        place.firstLine = label->grab(QRect(QPoint(0, 0), band))
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        place.firstLineAlone = DrawnAlone(c.firstLineDrawnAs, label, band);
+      }
+    }
+    if (qEnvironmentVariableIsSet("DUMP")) box->grab().save(QString("/tmp/box-%1.png").arg(c.name));
+    place.lines = MessageBoxLines(box);
+    place.lineWidth = MessageBoxLineWidth(box);
+    places.push_back(place);
+  };
+
+  TEdit* edit = box(c.column, c.row);
+  click(edit);
+  QGuiApplication::clipboard()->setText(c.pasted);
+  key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(lineEdit(edit)->text().size(), c.pasted.size()) << "the box cut the paste";
+  ASSERT_EQ(lineEdit(edit)->text(), c.pasted);
+  clock.start();
+  key(Qt::Key_Tab);
+  std::cout << "[ measured ] " << c.name << ": answered after " << answeredAfterMs << " ms\n";
+
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  ASSERT_EQ(places.size(), 1U);
+  const SeenBox& seen = boxes.seen()[0];
+  const SeenPlace& place = places[0];
+  switch (c.verdict) {
+    case Verdict::Praise:
+      EXPECT_TRUE(seen.infoIcon);
+      EXPECT_EQ(focused(), box(c.column + 1, c.row));
+      break;
+    case Verdict::TryAgain:
+      EXPECT_EQ(seen.text, QStringLiteral("Please try again."));
+      EXPECT_EQ(focused(), edit);
+      break;
+    case Verdict::NoNumber:
+      // Quoted whole, character for character, in the error report.
+      EXPECT_FALSE(seen.infoIcon);
+      EXPECT_EQ(seen.caption, QString::fromStdString(Application->Title()));
+      EXPECT_EQ(seen.text.size(), NoNumber(c.pasted).size());
+      EXPECT_TRUE(seen.text == NoNumber(c.pasted)) << "the message is not the conversion's";
+      EXPECT_EQ(focused(), edit);
+      EXPECT_EQ(lineEdit(edit)->selectedText().size(), c.pasted.size());
+      break;
+  }
+
+  // On the screen, the OK button too.
+  EXPECT_TRUE(place.available.contains(place.frame))
+      << "box " << place.frame.width() << "x" << place.frame.height() << " at " << place.frame.x()
+      << "," << place.frame.y() << " on a screen of " << place.available.width() << "x"
+      << place.available.height();
+  EXPECT_TRUE(place.okVisible);
+  EXPECT_TRUE(place.frame.contains(place.okOnScreen));
+  EXPECT_TRUE(place.available.contains(place.okOnScreen));
+
+  // The whole text in its lines, none wider than the box's text.
+  const QString shown = c.shownAs.isEmpty() ? place.labelText : c.shownAs;
+  EXPECT_TRUE(place.lines.join(QString()) == shown) << "the lines do not show the text whole";
+  ASSERT_GT(place.lineWidth, 0);
+  EXPECT_LE(place.lineWidth, place.available.width() / 2);
+  int tooWide = 0;
+  for (const QString& line : place.lines)
+    if (NaturalWidth(line, place.font) > place.lineWidth) ++tooWide;
+  EXPECT_EQ(tooWide, 0) << "of " << place.lines.size() << " lines";
+
+  if (!c.firstLineDrawnAs.isEmpty()) {
+    EXPECT_TRUE(place.firstLine == place.firstLineAlone)
+        << "the first line is not drawn as " << c.firstLineDrawnAs.toStdString()
+        << " left to right";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PastedTextTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<PastedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- wrapping -------------------------------------------------------------------------------
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The lines of `text` shown by an information box, with the width they
+// were broken at and the box's font.
+struct Wrapped {
+  QStringList lines;
+  int width = 0;
+  QFont font;
+};
+Wrapped ShowAndRead(const QString& text) {
+  Wrapped wrapped;
+  ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* box) {
+    wrapped.lines = MessageBoxLines(box);
+    wrapped.width = MessageBoxLineWidth(box);
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("message")))
+      wrapped.font = label->font();
+  };
+  MessageDlg(text.toStdString(), TMsgDlgType::mtInformation);
+  return wrapped;
+}
+
+// Broken at blanks only, each line as full as it can be: a line ends in a
+// blank unless it is a word longer than a line, and the next line's first
+// word would not have fitted after it.
+void ExpectBrokenAtBlanks(const QString& text, const Wrapped& wrapped) {
+  ASSERT_FALSE(wrapped.lines.isEmpty());
+  EXPECT_EQ(wrapped.lines.join(QString()), text);
+  for (qsizetype i = 0; i < wrapped.lines.size(); ++i) {
+    const QString& line = wrapped.lines[i];
+    EXPECT_LE(NaturalWidth(line, wrapped.font), wrapped.width) << "line " << i;
+    if (i + 1 == wrapped.lines.size()) break;
+    const bool wordTooLong = std::none_of(line.begin(), line.end(), IsBlank);
+    EXPECT_TRUE(IsBlank(line.back()) || wordTooLong)
+        << "line " << i << " ends inside a word: " << line.toStdString();
+    const QString& next = wrapped.lines[i + 1];
+    const qsizetype wordEnd = std::find_if(next.begin(), next.end(), IsBlank) - next.begin();
+    if (!wordTooLong) {
+      EXPECT_GT(NaturalWidth(line + next.left(wordEnd), wrapped.font), wrapped.width)
+          << "the first word of line " << i + 1 << " would have fitted on line " << i;
+    }
+  }
+}
+
+class MessageWrapTest : public MainFormTest {};
+
+TEST_F(MessageWrapTest, LongPraiseBreaksAtBlanksOnly) {
+  // The longest praise, which has a word with a "/" in it.
+  const auto longest =
+      std::max_element(PraiseStrings.begin(), PraiseStrings.end(),
+                       [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+  const QString praise = ToQString(*longest);
+  ASSERT_TRUE(praise.contains(u'/'));
+  const Wrapped wrapped = ShowAndRead(praise);
+  EXPECT_GT(wrapped.lines.size(), 1);
+  ExpectBrokenAtBlanks(praise, wrapped);
+  for (const QString& line : wrapped.lines) EXPECT_FALSE(line.endsWith(u'/')) << line.toStdString();
+}
+
+TEST_F(MessageWrapTest, WordsWithBreakableSignsBreakAtBlanksAndALongWordWhereItMust) {
+  const QString slashes = Times("Marrowvale/Tansyford-Brimble ", 40);
+  ExpectBrokenAtBlanks(slashes, ShowAndRead(slashes));
+  const QString longWord = "Wizzo " + QString(300, u'o') + "h! well done";
+  const Wrapped wrapped = ShowAndRead(longWord);
+  ExpectBrokenAtBlanks(longWord, wrapped);
+  ASSERT_GE(wrapped.lines.size(), 3);
+  EXPECT_EQ(wrapped.lines[0], "Wizzo ") << "the long word starts a line of its own";
+}
+
+}  // namespace
