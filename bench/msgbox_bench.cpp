@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a message box takes to be on the screen, for the texts that are
-// hardest to lay out: from the call that reports a pasted text as no number
-// until the box has painted itself once (offscreen), up to 1 MiB of text.
+// hardest to lay out, up to 1 MiB: from the call that reports a pasted text
+// as no number until the box has painted itself once (offscreen); and the
+// whole answer, from Tab out of a box holding the text, which adds what the
+// toolkit's line edit spends on it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,9 +14,11 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "rtl/sysutils.h"
+#include "ui/gwmain.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -50,9 +54,8 @@ class PaintWatch : public QObject {
   }
 };
 
-// One pasted text refused, as the pupil sees it: the conversion error goes
-// to the error report, whose box is closed as soon as it has painted.
-void ReportAsNoNumber(const std::string& pasted) {
+// The box closed as soon as it has painted, while `answer` runs.
+void CloseOnceOnScreen(const std::function<void()>& answer) {
   PaintWatch watch;
   QCoreApplication::instance()->installEventFilter(&watch);
   QTimer closer;
@@ -62,16 +65,48 @@ void ReportAsNoNumber(const std::string& pasted) {
       box->close();
   });
   closer.start();
-  try {
-    benchmark::DoNotOptimize(StrToInt(pasted));
-  } catch (const EConvertError& error) {
-    Application->ShowException(error);
-  }
+  answer();
+}
+
+// One pasted text refused, as the pupil sees it: the conversion error goes
+// to the error report, whose box is closed as soon as it has painted.
+void ReportAsNoNumber(const std::string& pasted) {
+  CloseOnceOnScreen([&] {
+    try {
+      benchmark::DoNotOptimize(StrToInt(pasted));
+    } catch (const EConvertError& error) {
+      Application->ShowException(error);
+    }
+  });
 }
 
 void BM_MessageBoxOnScreen(benchmark::State& state, const std::string& pasted) {
   for ([[maybe_unused]] auto _ : state) ReportAsNoNumber(pasted);
   state.SetLabel(std::to_string(pasted.size()) + " bytes pasted");
+}
+
+// The whole answer as the pupil meets it: the text in the box of column 2,
+// row 3 of the shown main form, Tab, until the box that answers has painted.
+void BM_AnswerOnScreen(benchmark::State& state, const std::string& pasted) {
+  auto* form = new TfrmGridwise(Application);
+  form->Load();
+  form->Show();
+  for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+  TEdit* box = nullptr;
+  TEdit* next = nullptr;
+  for (int i = 0; i < form->ComponentCount(); ++i)
+    if (auto* edit = dynamic_cast<TEdit*>(form->Components(i)); edit != nullptr) {
+      if (edit->Left() == 28 + 40 * 2 && edit->Top() == 16 + 20 * 3) box = edit;
+      if (edit->Left() == 28 + 40 * 3 && edit->Top() == 16 + 20 * 3) next = edit;
+    }
+  box->SetText(pasted);
+  form->MoveFocus(box, TFocusCause::Code);
+  QCoreApplication::processEvents();
+  for ([[maybe_unused]] auto _ : state)
+    CloseOnceOnScreen([&] { form->MoveFocus(next, TFocusCause::Tab); });
+  if (form->ActiveControl() != box) state.SkipWithError("the text was taken as an answer");
+  delete form;
+  state.SetLabel(std::to_string(pasted.size()) + " bytes in the box");
 }
 
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, short, std::string("abc"))->Unit(benchmark::kMillisecond);
@@ -97,6 +132,12 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, right_to_left_1MiB,
                   kRightToLeft + std::string(kMiB - 3, '1'))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, ideographs_1MiB, Repeated(kIdeograph, kMiB))
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, digits_1MiB, std::string(kMiB, '7'))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, mixed_direction_1MiB,
+                  Repeated(std::string(15, 'a') + kAlef, kMiB))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -87,6 +87,24 @@ def run_handlers(build):
     return medians
 
 
+def run_message_boxes(build):
+    """Medians of the message-box benchmarks, in ns, by case."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    command = [
+        os.path.join(build, "bench", "msgbox_bench"),
+        "--benchmark_format=json", "--benchmark_repetitions=3",
+        "--benchmark_report_aggregates_only=true",
+    ]
+    medians = {}
+    for bench in json.loads(run(command, env))["benchmarks"]:
+        if bench.get("error_occurred"):
+            sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
+        if bench.get("aggregate_name") == "median":
+            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench["time_unit"]]
+            medians[bench["run_name"]] = bench["real_time"] * scale
+    return medians
+
+
 def duration(ns):
     if ns >= 1e6:
         return f"{ns / 1e6:.2f} ms"
@@ -160,6 +178,15 @@ def main():
             met = ("yes" if ns < goal else "NO") if goal else "-"
         rows.append((label, f"{ns / floor:.3f}" if floor else "-", duration(ns),
                      duration(floor) if floor else "-", goal_text, met))
+
+    # Any text up to 1 MiB pasted into a box: its message box on the screen.
+    box_goal = 300e6
+    for name, ns in run_message_boxes(args.build).items():
+        kind, case = name.split("/", 1)
+        what = "Message box on screen" if kind == "BM_MessageBoxOnScreen" else \
+            "Tab to message box on screen, text in the box"
+        rows.append((f"{what}: {case.replace('_', ' ')}", "-", duration(ns), "-",
+                     f"< {duration(box_goal)}", "yes" if ns < box_goal else "NO"))
 
     header = ("Measure", "Ratio", "Ours", "Floor", "Goal", "Met")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]

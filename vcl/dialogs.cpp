@@ -257,7 +257,10 @@ QString WrappedText::Shown(const Line& line) const {
   if (inQuote) shown += kFirstStrongIsolate;
   for (const Directions::Opened& opened : line.directions.open) shown += opened.control;
   Directions directions = line.directions;
-  for (qsizetype i = line.start; i < line.start + line.length; ++i) {
+  // Blanks that hang at the line's end show nothing, however many there are.
+  qsizetype end = line.start + line.length;
+  while (end > line.start && IsBlank(text_.at(end - 1))) --end;
+  for (qsizetype i = line.start; i < end; ++i) {
     if (i == quoteStart_) shown += kFirstStrongIsolate;
     if (i == quoteEnd_) {
       for (int n = directions.CloseFrom(quoteStart_); n > 0; --n) shown += kPopDirectionalIsolate;
@@ -353,11 +356,12 @@ class MessageText : public QLabel {
     painter.setPen(palette().color(QPalette::WindowText));
     const int top = bar_ != nullptr ? bar_->value() : 0;
     const int rows = bar_ != nullptr ? rows_ + 1 : static_cast<int>(wrapped_.found().size());
+    const auto first = static_cast<std::size_t>(top);
     const std::vector<WrappedText::Line>& lines =
-        wrapped_.lines(static_cast<std::size_t>(top + rows));
-    for (int row = 0; row < rows && top + row < static_cast<int>(lines.size()); ++row) {
+        wrapped_.lines(first + static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows && first + static_cast<std::size_t>(row) < lines.size(); ++row) {
       QTextLayout layout;
-      wrapped_.LayOut(lines[static_cast<std::size_t>(top + row)], layout);
+      wrapped_.LayOut(lines[first + static_cast<std::size_t>(row)], layout);
       layout.draw(&painter, QPointF(0, row * rowHeight_));
     }
     if (bar_ != nullptr) UpdateRange();

@@ -172,7 +172,6 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
         place.firstLineAlone = DrawnAlone(c.firstLineDrawnAs, label, band);
       }
     }
-    if (qEnvironmentVariableIsSet("DUMP")) box->grab().save(QString("/tmp/box-%1.png").arg(c.name));
     place.lines = MessageBoxLines(box);
     place.lineWidth = MessageBoxLineWidth(box);
     places.push_back(place);
@@ -305,7 +304,11 @@ TEST_F(MessageWrapTest, LongPraiseBreaksAtBlanksOnly) {
 }
 
 TEST_F(MessageWrapTest, WordsWithBreakableSignsBreakAtBlanksAndALongWordWhereItMust) {
-  const QString slashes = Times("Marrowvale/Tansyford-Brimble ", 40);
+  // Words of every length before the one with a "/", so on some line the
+  // part before the "/" fits and the rest does not.
+  QString slashes;
+  for (int length = 1; length <= 40; ++length)
+    slashes += QString(length, u'a') + " Marrowvale/Tansyford-Brimble ";
   ExpectBrokenAtBlanks(slashes, ShowAndRead(slashes));
   const QString longWord = "Wizzo " + QString(300, u'o') + "h! well done";
   const Wrapped wrapped = ShowAndRead(longWord);
