@@ -100,6 +100,7 @@ struct ShownText {
   QPalette::ColorRole textRole;
   QWidget* behind;
   QPalette::ColorRole backgroundRole;
+  bool shaded = false;  // the style draws the background as a shade of the role's colour
 };
 
 class ContrastTest : public SystemColoursTest, public testing::WithParamInterface<const char*> {
@@ -121,6 +122,8 @@ class ContrastTest : public SystemColoursTest, public testing::WithParamInterfac
          form().lblModeSymbol->Handle(), QPalette::Window},
         {"row panel", form().Panel5->Handle(), QPalette::WindowText, form().Panel5->Handle(),
          QPalette::Window},
+        {"header", form().hdr->Handle(), QPalette::ButtonText, form().hdr->Handle(),
+         QPalette::Button, true},
     };
     return shown;
   }
@@ -135,7 +138,12 @@ class ContrastTest : public SystemColoursTest, public testing::WithParamInterfac
     QRgb commonest = 0;
     for (auto it = counts.begin(); it != counts.end(); ++it)
       if (it.value() > counts.value(commonest)) commonest = it.key();
-    EXPECT_EQ(commonest, expectedBackground | 0xff000000U) << text.what << ": background drawn";
+    if (text.shaded) {
+      EXPECT_GE(Contrast(expectedText, commonest), 4.5)
+          << text.what << ": " << std::hex << expectedText << " on the drawn " << commonest;
+    } else {
+      EXPECT_EQ(commonest, expectedBackground | 0xff000000U) << text.what << ": background drawn";
+    }
     QRgb extreme = commonest;
     for (auto it = counts.begin(); it != counts.end(); ++it)
       if (Contrast(it.key(), expectedBackground) > Contrast(extreme, expectedBackground))
