@@ -65,7 +65,8 @@ class XSession:
         log = open(os.path.join(self.dir, log_name), "w+")
         self.logs[log_name] = log
         process = subprocess.Popen(argv, env=self.env, stdout=kwargs.pop("stdout", log),
-                                   stderr=log, preexec_fn=die_with_parent, **kwargs)
+                                   stderr=log, preexec_fn=kwargs.pop("preexec_fn", die_with_parent),
+                                   **kwargs)
         self.processes.append(process)
         return process
 
@@ -98,9 +99,9 @@ class XSession:
             os.close(read_fd)
         return data.decode().strip()
 
-    def start_display(self, width, height):
+    def start_display(self, width, height, depth=24):
         number = self.read_line_from(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{width}x{height}x24", "-nolisten",
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", f"{width}x{height}x{depth}", "-nolisten",
              "tcp", "-noreset"], "xvfb.log")
         self.display = ":" + number
         self.env["DISPLAY"] = self.display

@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The built program's start as a desktop starts it: its command line, and the desktops its
+window cannot live on. Each scenario is the smallest run that shows one behaviour.
+
+Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
+  command_line   --help, -h, --version, an unknown option, a stray argument, a missing value,
+                 no display, a display that refuses connections: status, stdout and stderr
+  offscreen      -platform offscreen (a toolkit option) starts it with no display at all
+  wm_class       under Xvfb the window's class is the desktop entry's StartupWMClass
+  stderr_closed  started with stderr closed, the window still appears
+  depth8         on an 8-bit screen: one line naming the depths, status 1, no crash
+  dead_keys      with LC_ALL naming a locale that does not exist, a dead key still composes
+"""
+
+import os
+import re
+import signal
+import socket
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
+
+WAIT = 15.0  # seconds any one thing may take
+CAPTION = re.compile(r"Numberthon")  # the main window's caption, in any mode
+VERSION_RE = re.compile(r"^gridwise \d+\.\d+\.\d+\n$")
+HINT = "Try 'gridwise --help' for more information.\n"
+DISPLAY_HINT = "; start it in a desktop session, or under xvfb-run on a machine without one\n"
+
+
+def application_title(program):
+    name = os.path.basename(program).split(".", 1)[0]
+    return name[:1] + name[1:].lower()
+
+
+def no_display_env():
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+    env["LANG"] = "C.UTF-8"
+    return env
+
+
+def run(argv, env, timeout=WAIT):
+    try:
+        return subprocess.run(argv, env=env, capture_output=True, text=True, timeout=timeout,
+                              stdin=subprocess.DEVNULL, preexec_fn=xsession.die_with_parent)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(argv)} did not end within {timeout:.0f} s")
+
+
+def refusing_display():
+    """A TCP display nobody listens on: the port is held (bound, never listening), so a connection
+    is refused at once. X displays over TCP are numbered from port 6000."""
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.bind(("127.0.0.1", 0))
+    port = sock.getsockname()[1]
+    if port < 6000:
+        raise Failure(f"the system gave port {port}, below the X range")
+    return sock, f"127.0.0.1:{port - 6000}"
+
+
+def scenario_command_line(program, _entry):
+    held, refused = refusing_display()
+    usage = re.compile(r"^Usage: gridwise \[OPTION\]\.\.\.\n(.*\n)*.*--help.*\n(.*\n)*.*--version")
+    cases = [
+        # arguments, extra environment, status, stdout (regex), stderr (exact)
+        (["--help"], {}, 0, usage, ""),
+        (["-h"], {}, 0, usage, ""),
+        (["--version"], {}, 0, VERSION_RE, ""),
+        (["--frobnicate"], {}, 2, re.compile("^$"),
+         "gridwise: unknown option '--frobnicate'\n" + HINT),
+        (["-platform", "offscreen", "-x"], {}, 2, re.compile("^$"),
+         "gridwise: unknown option '-x'\n" + HINT),
+        (["homework.txt"], {}, 2, re.compile("^$"),
+         "gridwise: unexpected argument 'homework.txt'\n" + HINT),
+        (["-style"], {}, 2, re.compile("^$"), "gridwise: option '-style' needs a value\n" + HINT),
+        ([], {}, 1, re.compile("^$"), "gridwise: no display to open the window on (DISPLAY and "
+         "WAYLAND_DISPLAY are unset)" + DISPLAY_HINT),
+        ([], {"DISPLAY": refused}, 1, re.compile("^$"),
+         f"gridwise: cannot open the window on the display (DISPLAY={refused})" + DISPLAY_HINT),
+        (["-display", refused], {}, 1, re.compile("^$"),
+         f"gridwise: cannot open the window on the display (-display {refused})" + DISPLAY_HINT),
+    ]
+    failures = []
+    try:
+        for args, extra, status, stdout, stderr in cases:
+            env = no_display_env()
+            env.update(extra)
+            done = run([program] + args, env)
+            seen = f"status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}"
+            if done.returncode != status or not stdout.search(done.stdout) or done.stderr != stderr:
+                failures.append(f"{args} {extra}: {seen}; expected status {status}, "
+                                f"stdout /{stdout.pattern}/, stderr {stderr!r}")
+            else:
+                print(f"ok {args} {extra}: status {status}")
+    finally:
+        held.close()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def scenario_offscreen(program, _entry):
+    # The toolkit says when it makes the window's backing store, which it does when the
+    # window is shown; the program then waits for the pupil until a signal ends it.
+    env = no_display_env()
+    env["QT_LOGGING_RULES"] = "qt.qpa.backingstore=true"
+    session = xsession.XSession("gridwise-offscreen-", WAIT)
+    session.env = env
+    try:
+        app = session.start([program, "-platform", "offscreen"], "program.log")
+        xsession.wait_for("the window's backing store",
+                          lambda: app.poll() is not None or "qt.qpa.backingstore" in
+                          session.log("program.log"), WAIT)
+        if app.poll() is not None:
+            raise Failure(f"the program ended with status {app.returncode}: "
+                          + session.log("program.log"))
+        app.send_signal(signal.SIGTERM)
+        status = app.wait(timeout=WAIT)
+        if status != -signal.SIGTERM:
+            raise Failure(f"ended with status {status}, not by the signal")
+        print("the window was made on the offscreen platform; the program ended by SIGTERM")
+    finally:
+        session.stop()
+
+
+class Desktop:
+    """An Xvfb of the scenario's own and the program on it."""
+
+    def __init__(self, program, depth=24):
+        self.program = program
+        self.x = xsession.XSession("gridwise-startup-", WAIT)
+        self.x.start_display(1280, 1024, depth)
+        self.app = None
+
+    def start(self, **kwargs):
+        self.app = self.x.start([self.program], "program.log", **kwargs)
+
+    def run(self, *argv):
+        done = subprocess.run(argv, env=self.x.env, capture_output=True, text=True, timeout=WAIT)
+        if done.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def window_named(self, pattern):
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                              env=self.x.env, capture_output=True, text=True, timeout=WAIT)
+        return done.stdout.split()[0] if done.stdout.split() else None
+
+    def wait_window(self, pattern, what):
+        def probe():
+            if self.app is not None and self.app.poll() is not None:
+                raise Failure(f"the program ended with status {self.app.returncode}: "
+                              + self.x.log("program.log"))
+            return self.window_named(pattern)
+
+        return xsession.wait_for(what, probe, WAIT)
+
+    def stop(self):
+        self.x.stop()
+
+
+def scenario_wm_class(program, entry):
+    with open(entry) as f:
+        wanted = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M)
+    if not wanted:
+        raise Failure(f"{entry} has no StartupWMClass")
+    desktop = Desktop(program)
+    try:
+        desktop.start()
+        window = desktop.wait_window(CAPTION.pattern, "the main window")
+        wm_class = desktop.run("xprop", "-id", window, "WM_CLASS")
+        names = re.findall(r'"([^"]*)"', wm_class)
+        print(f"WM_CLASS {names}; the desktop entry's StartupWMClass is {wanted.group(1)!r}")
+        if len(names) != 2 or names[1] != wanted.group(1):
+            raise Failure(f"the window's class {wm_class.strip()!r} is not the entry's "
+                          f"StartupWMClass {wanted.group(1)!r}")
+    finally:
+        desktop.stop()
+
+
+def scenario_stderr_closed(program, _entry):
+    # As `gridwise 2>&-` starts it, and some launchers do: the next file the program opens,
+    # its display connection, would become descriptor 2, where the toolkit's warnings go.
+    desktop = Desktop(program)
+    # A warning the toolkit writes at start-up: XDG_RUNTIME_DIR is unset.
+    desktop.x.env.pop("XDG_RUNTIME_DIR", None)
+
+    def close_stderr():
+        xsession.die_with_parent()
+        os.close(2)
+
+    try:
+        desktop.start(preexec_fn=close_stderr)
+        desktop.wait_window(CAPTION.pattern, "the main window with stderr closed")
+        print("the main window appeared with stderr closed")
+    finally:
+        desktop.stop()
+
+
+def scenario_depth8(program, _entry):
+    desktop = Desktop(program, depth=8)
+    try:
+        desktop.start()
+        try:
+            status = desktop.app.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end on an 8-bit screen")
+        output = desktop.x.log("program.log", tail=None)
+        lines = [line for line in output.splitlines() if not line.startswith("QStandardPaths")]
+        print(f"status {status}; output {lines!r}")
+        expected = ("gridwise: the screen has a colour depth of 8 bits; the window needs a depth "
+                    "of at least 15 bits")
+        if status != 1 or lines != [expected]:
+            raise Failure(f"status {status} and output {lines!r}; expected status 1 and "
+                          f"[{expected!r}]")
+    finally:
+        desktop.stop()
+
+
+def scenario_dead_keys(program, _entry):
+    desktop = Desktop(program)
+    desktop.x.env["LC_ALL"] = "xx_XX.UTF-8"  # a locale no system has
+    try:
+        # A German keyboard: the key left of 1 is the dead circumflex, and circumflex + 2
+        # composes to a superscript two, which is no number.
+        desktop.run("setxkbmap", "-layout", "de")
+        desktop.start()
+        window = desktop.wait_window(CAPTION.pattern, "the main window")
+        # The box in column 1, row 2, whose right answer is 2: a lost dead key would leave
+        # "2" there and bring praise; the composed "²" brings the conversion error.
+        desktop.run("xdotool", "mousemove", "--window", window, str(28 + 40 + 20),
+                    str(16 + 40 + 10), "click", "1")
+        desktop.run("xdotool", "key", "--delay", "60", "dead_circumflex", "2", "Tab")
+        title = application_title(program)
+        found = xsession.wait_for(
+            "a message box", lambda: desktop.window_named(f"^({title}|Information)$"), WAIT)
+        name = desktop.run("xdotool", "getwindowname", found).strip()
+        print(f"after dead circumflex, 2 and Tab: a box titled {name!r}")
+        if name != title:
+            raise Failure(f"the box is titled {name!r}: the dead key did not compose "
+                          f"(expected the conversion error titled {title!r})")
+        if "failed to create compose table" in desktop.x.log("program.log", tail=None):
+            raise Failure("the toolkit found no compose table: "
+                          + desktop.x.log("program.log"))
+    finally:
+        desktop.stop()
+
+
+SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
+             if name.startswith("scenario_")}
+
+
+def main(argv):
+    if len(argv) != 4 or argv[3] not in SCENARIOS:
+        print(f"usage: {argv[0]} PROGRAM DESKTOP_ENTRY {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
+        return 2
+    program, entry, scenario = os.path.abspath(argv[1]), argv[2], argv[3]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        SCENARIOS[scenario](program, entry)
+        print(f"PASS: {scenario}")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
