@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: make the application object, create the form, run the loop.
 // A form that cannot be built is a broken program, not a pupil's error: its
 // description's fault is printed whole and the program ends with status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the start-up benchmark compares us with: a bare Qt Widgets
 // window of our size holding 100 line edits where our answer boxes lie.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paths a pupil exercises, timed with Google Benchmark on real widgets
 // (offscreen): the answer rule, the form load, an exit event that reaches a
 // verdict and a mode change clearing the grid.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a Release build and prints one table of figures
 against their goals (ratios first: these machines are shared and noisy).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, peak memory and idle cost of our program against the bare Qt
 // window, measured from outside on one X server so both are treated alike.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A layer's headers are reachable only by the targets that link the layer:
 # each layer gets an include root of its own holding just a link to its folder,
 # so `#include "vcl/forms.h"` fails to compile in a layer that may not use vcl.

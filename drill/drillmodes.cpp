@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill mode table and the answer rule applied to a box's name and Tag.
 #include "drill/drillmodes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill modes and the answer rule: what is right for a box in a mode.
 #pragma once
 

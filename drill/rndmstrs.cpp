@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RndmStrs: the praise table and the draw that picks one praise per right answer.
 #include "drill/rndmstrs.h"
 

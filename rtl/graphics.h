@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as plain values: an RGB colour or one of the desktop's system
 // colours, which the windowing layer resolves from the palette in force.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pseudo-random generator: xoshiro256** with its state filled by
 // splitmix64 from the seed, and unbiased draws in 0 ... range-1.
 #include "rtl/random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pseudo-random generator: seeded once from the clock, uniform draws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource string lookup: the installed translation, or the built-in text.
 #include "rtl/resstr.h"
 

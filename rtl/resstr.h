@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource strings: texts a translation may replace, looked up each time
 // they are used so that a translation installed later takes effect.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer/text conversions and the message formatter of the run-time library.
 // StrToInt sits on the answer check's hot path, so reading never allocates.
 #include "rtl/sysutils.h"

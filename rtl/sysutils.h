@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time library's exceptions and integer/text conversions.
 // Text is std::string holding UTF-8; the conversions only look at ASCII.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form's handlers, and the table that publishes them and its
 // controls to the form description by name.
 #include "ui/gwmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form: the grid of answer boxes, the mode box and their handlers.
 // Members follow the platform's naming: published controls by their control
 // names, private fields with F, handlers named control plus event.

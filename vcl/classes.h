@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component model: objects, components with an owner that keeps the
 // list of the components it owns and destroys them, and notify events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls a form is built from. Each owns a toolkit widget privately;
 // what happens to the widget comes back here as the control's events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program shares with the desktop: its icon, its translations,
 // what screen readers are told, and the desktop's colours.
 #include <QAccessible>

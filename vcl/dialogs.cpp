@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message boxes: an icon, the text word-wrapped at half the
 // screen's width, one OK button that both Enter and Esc press, centred on
 // the screen and kept on it, transient for the window it was opened from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a form from its stored description: creates each control by its
 // class name, sets its properties and binds its events to the form's
 // handlers. Anything it does not know is an error, never a default.

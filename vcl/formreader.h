@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a stored form description (the object ... end text form) into a
 // tree of objects and properties. Knows no classes: the form builder checks
 // names and values against the controls it can create.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms, the focus protocol and the application object.
 #include "vcl/forms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms built from a stored description, and the application object that
 // creates them, runs the event loop and reports errors.
 #pragma once

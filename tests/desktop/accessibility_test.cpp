@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told in-process: the boxes named by the fact each
 // stands for in the current mode, the mode box's name, message boxes as alerts.
 #include <QAccessible>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on a desktop of its own: an Xvfb display, and for the screen reader
 scenario a session bus with the accessibility bus, read through AT-SPI as a screen reader
 reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations the program loads at start-up for the user's locale, as
 // the environment gives it (LC_ALL, then LC_MESSAGES, then LANG).
 #include <gtest/gtest.h>

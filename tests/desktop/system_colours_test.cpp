@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's palette carries over to the system colours (a high-contrast
 // or dark theme), while the mode colours stay as given.
 #include <QHash>

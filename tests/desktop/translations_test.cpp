@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each language the program carries, started in that locale:
 // every text the pupil reads or hears is the catalogue's translation, and
 // without a catalogue for the locale every text is the English one.

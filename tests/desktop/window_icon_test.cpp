@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window carries the icon the desktop entry names: the installed SVG.
 #include <QIcon>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer rule over the whole grid, checked against column and row taken
 // from the window's layout, plus the mode table and the typed-text cases.
 #include "drill/drillmodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The praise texts byte for byte, the praise draw, and the two resource texts.
 #include "drill/rndmstrs.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program in a real X window: its own Xvfb, no window manager, real X input
 through xdotool (XTest), and checks on what a person sees: window titles, geometry and colours
 on screenshots of the root window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the form description reader: any input either parses or raises an
 // EFormError positioned inside the text (or just past its end); nothing else.
 #include <cstddef>

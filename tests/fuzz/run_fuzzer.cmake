@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one libFuzzer target on a copy of its seed corpus.
 #   cmake -DFUZZER=<exe> -DSEEDS=<dir> -DWORK=<dir> [-DEXTRA_SEEDS=<files>] [-DFRESH=ON]
 #         [-DSECONDS=<n>] [-DRUNS=<n>] -P run_fuzzer.cmake

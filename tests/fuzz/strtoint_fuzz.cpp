@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes StrToInt against a reading of the conversion rules of its own:
 // result and error must agree on every input.
 #include <charconv>

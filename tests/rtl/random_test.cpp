@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random(n): range, reach, bias and reproducibility under a fixed seed.
 #include "rtl/random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadResString: built-in text, translation, empty translation, late install.
 #include "rtl/resstr.h"
 

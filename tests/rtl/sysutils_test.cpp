@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToInt/TryStrToInt against every accepted and refused form, the error
 // message, IntToStr and Format.
 #include "rtl/sysutils.h"

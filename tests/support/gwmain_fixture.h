@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main form on the screen for each test, and ways to reach its
 // boxes by column and row as the layout places them.
 #pragma once

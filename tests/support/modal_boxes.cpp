@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers modal message boxes from a short polling timer.
 #include "modal_boxes.h"
 

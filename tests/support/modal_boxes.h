@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal message boxes that come up while a test drives the
 // window: records each box's caption and text and closes it with a key,
 // as a pupil would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the test programs that drive real widgets: the offscreen
 // platform unless one is chosen, and the application object started once.
 #include <gtest/gtest.h>

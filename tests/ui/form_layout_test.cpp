@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form as the description builds it, and the walk of the focus
 // through it by real key presses.
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pastes no keyboard would type: the largest a box takes (Qt's line edit
 // limit) and one holding a NUL, each refused with the whole text quoted.
 #include <QClipboard>

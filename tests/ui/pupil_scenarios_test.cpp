@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil at the keyboard and mouse: real key presses and clicks on the
 // window, real message boxes read and closed as a pupil closes them.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random key presses and clicks on the whole window, every
 // message box answered as it comes; after each one the window must still be
 // in a state the pupil could explain. GRIDWISE_RANDOM_SEED replaces the seed,

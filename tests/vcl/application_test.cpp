@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object's title rule and the modal message box: its look,
 // the keys and click that close it, its place and width, and its modality.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode box's rules: what each keystroke does to its text, selection and
 // item, and which of them raise OnChange with which index.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus protocol on a small form of three edits and a combo box: when an
 // exit event runs, what its handler can do to the move, and when none runs.
 #include <gtest/gtest.h>

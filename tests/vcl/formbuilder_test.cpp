@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms built from a stored description: what a good one builds, the exact
 // positioned message for each kind of fault, and that fault reaching main.
 #include <gmock/gmock.h>

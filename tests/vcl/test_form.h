@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small form for the layer's own tests: the test gives its description,
 // its published fields and its handlers, and the form publishes them in its
 // table as a form class of the program does.

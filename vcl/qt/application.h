@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit application behind the application object: it sees every
 // mouse press before the toolkit moves the focus, so a click's focus move
 // can run the exit event first and be cancelled by it.

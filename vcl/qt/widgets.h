@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit widgets behind the controls. Each knows its control and hands
 // what happens to it to the control or its form.
 #pragma once
