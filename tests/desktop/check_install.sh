@@ -130,4 +130,15 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 grep -qx "Exec=gridwise" "$work/stage/usr/share/applications/$id.desktop" ||
   fail "under /usr the entry does not name the program on PATH"
 
+# ---- the licence -------------------------------------------------------------------------
+cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 ||
+  fail "LICENSE is not the text of the GPL version 3"
+# Every tracked file carries its licence line (a source tree without git has none to list).
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$source_dir" && python3 scripts/add-spdx --check) ||
+    fail "files without the licence line (scripts/add-spdx adds it)"
+else
+  echo "not a git work tree: the licence lines of tracked files are not checked"
+fi
+
 echo "installed and valid: ${expected[*]}"
