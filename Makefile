@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a phony target)
-.PHONY: run test translations deps uninstall test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deps deps-package deb uninstall test-asan test-fuzz fuzz bench clean
 
 # The dependencies are installed once per command: the recursive makes that
 # `make test` starts are told they are there already.
@@ -11,6 +11,10 @@ DEPS ?= deps
 
 deps:
 	bash scripts/install-deps
+
+# What building the Debian package needs beyond the build: only `make deb` uses it.
+deps-package:
+	bash scripts/install-deps package
 
 # build-release, build-debug, build-asan, build-fuzz, build-bench: one build
 # per CMake preset.
@@ -53,6 +57,11 @@ fuzz: build-fuzz
 # them all and prints one table of the figures against their goals.
 bench: build-bench
 	python3 bench/run_bench.py build/bench
+
+# The Debian package, built from a copy of the source tree into build/deb/ with
+# dpkg-buildpackage -us -uc -b, and checked by lintian --pedantic.
+deb: deps deps-package
+	JOBS=$(JOBS) bash scripts/build-deb build/deb
 
 # Removes what `cmake --install build/release ...` installed, file by file
 # as its manifest lists them (run it as the user who installed).
