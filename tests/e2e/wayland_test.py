@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The built program on Wayland: a headless sway of the test's own (run as an unprivileged user
+when the test runs as root: sway refuses root), the program on it through the toolkit's wayland
+plug-in. Checks that the compositor files the window under the desktop id of the menu entry,
+and that a right answer typed with wtype brings a praise box and turns its box lime on a grim
+screenshot.
+
+Usage: wayland_test.py PROGRAM DESKTOP_ENTRY
+Exits 77 (a skip) only when sway, swaymsg, wtype or grim is not installed, or when the test runs
+as root and there is no unprivileged user to run sway as.
+"""
+
+import glob
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
+
+WAIT = 20.0
+SKIP = 77
+LIME = (0, 255, 0)
+BOX_00 = (28, 16)  # top-left client pixel of the box in column 0, row 0
+
+
+def skip(why):
+    print(f"SKIP: {why}")
+    sys.exit(SKIP)
+
+
+class Compositor:
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="gridwise-wayland-")
+        self.user = None
+        if os.geteuid() == 0:
+            try:
+                self.user = pwd.getpwnam("nobody")
+            except KeyError:
+                skip("running as root and there is no user 'nobody' to run sway as")
+            os.chown(self.dir, self.user.pw_uid, self.user.pw_gid)
+        os.chmod(self.dir, 0o700)
+        self.config = os.path.join(self.dir, "sway.config")
+        with open(self.config, "w") as f:
+            f.write("xwayland disable\noutput HEADLESS-1 resolution 1280x1024\n")
+        if self.user:
+            os.chown(self.config, self.user.pw_uid, self.user.pw_gid)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "QT_QPA_PLATFORM",
+                                 "XAUTHORITY", "LC_ALL", "LANGUAGE", "DBUS_SESSION_BUS_ADDRESS")}
+        self.env.update(XDG_RUNTIME_DIR=self.dir, LANG="C.UTF-8", WLR_BACKENDS="headless",
+                        WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+                        WLR_HEADLESS_OUTPUTS="1")
+        self.logs = []
+        self.processes = []
+
+    def start(self, argv, log_name, as_user=False):
+        log = open(os.path.join(self.dir, log_name), "w+")
+        self.logs.append(log)
+        if as_user and self.user:
+            argv = ["runuser", "-u", self.user.pw_name, "--"] + argv
+        process = subprocess.Popen(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, preexec_fn=xsession.die_with_parent)
+        self.processes.append(process)
+        return process
+
+    def log(self, name):
+        with open(os.path.join(self.dir, name), errors="replace") as f:
+            return f.read()[-3000:]
+
+    def start_sway(self):
+        sway = self.start(["sway", "--config", self.config], "sway.log", as_user=True)
+
+        def ready():
+            if sway.poll() is not None:
+                raise Failure(f"sway ended with status {sway.returncode}: {self.log('sway.log')}")
+            sockets = glob.glob(os.path.join(self.dir, "sway-ipc.*.sock"))
+            displays = [p for p in glob.glob(os.path.join(self.dir, "wayland-*"))
+                        if not p.endswith(".lock")]
+            return (sockets[0], os.path.basename(displays[0])) if sockets and displays else None
+
+        ipc, display = xsession.wait_for("sway's sockets", ready, WAIT)
+        self.env.update(SWAYSOCK=ipc, WAYLAND_DISPLAY=display)
+
+    def run(self, *argv):
+        done = subprocess.run(argv, env=self.env, capture_output=True, timeout=WAIT)
+        if done.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {done.stderr.decode(errors='replace')}")
+        return done.stdout
+
+    def windows(self):
+        """Every view in sway's tree: (app_id, name, absolute client rectangle)."""
+        tree = json.loads(self.run("swaymsg", "-r", "-t", "get_tree"))
+        found = []
+
+        def walk(node):
+            if node.get("pid") is not None:
+                rect, inner = node["rect"], node["window_rect"]
+                found.append((node.get("app_id"), node.get("name"),
+                              (rect["x"] + inner["x"], rect["y"] + inner["y"],
+                               inner["width"], inner["height"])))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(tree)
+        return found
+
+    def type(self, *args):
+        # The virtual keyboard's first key can be lost while it enters: a short pause first.
+        self.run("wtype", "-s", "300", *args)
+
+    def pixel(self, x, y):
+        ppm = self.run("grim", "-t", "ppm", "-")
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not match:
+            raise Failure("grim gave no PPM")
+        width = int(match.group(1))
+        i = match.end() + (y * width + x) * 3
+        return tuple(ppm[i:i + 3])
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        for log in self.logs:
+            log.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(f"usage: {argv[0]} PROGRAM DESKTOP_ENTRY", file=sys.stderr)
+        return 2
+    program, entry = os.path.abspath(argv[1]), argv[2]
+    for tool in ("sway", "swaymsg", "wtype", "grim"):
+        if shutil.which(tool) is None:
+            skip(f"{tool} is not installed (scripts/install-deps brings it)")
+    desktop_id = os.path.basename(entry)[:-len(".desktop")]
+    wayland = Compositor()
+    try:
+        wayland.start_sway()
+        wayland.env["QT_QPA_PLATFORM"] = "wayland"
+        app = wayland.start([program], "program.log")
+
+        def main_window():
+            if app.poll() is not None:
+                raise Failure(f"the program ended with status {app.returncode}: "
+                              + wayland.log("program.log"))
+            return next((w for w in wayland.windows() if w[1] and "Numberthon" in w[1]), None)
+
+        app_id, name, rect = xsession.wait_for("the main window in sway's tree", main_window, WAIT)
+        print(f"main window {name!r}: app_id {app_id!r} at {rect}")
+        if app_id != desktop_id:
+            raise Failure(f"the compositor files the window under {app_id!r}, "
+                          f"not the desktop id {desktop_id!r}")
+
+        # The focus starts in column 0, row 0, where 0 is right in multiplication.
+        wayland.type("0", "-k", "Tab")
+        praise = xsession.wait_for(
+            "the praise box", lambda: next((w for w in wayland.windows()
+                                            if w[1] == "Information"), None), WAIT)
+        print(f"after 0 and Tab: a box {praise[1]!r} at {praise[2]}")
+        x, y = rect[0] + BOX_00[0] + 31, rect[1] + BOX_00[1] + 10
+        colour = xsession.wait_for("the box to turn lime",
+                                   lambda: wayland.pixel(x, y) == LIME and LIME, WAIT)
+        print(f"the box in column 0, row 0 shows {colour} on grim's screenshot")
+        wayland.type("-k", "Return")
+        xsession.wait_for("the praise box to close", lambda: not any(
+            w[1] == "Information" for w in wayland.windows()), WAIT)
+        print("PASS: wayland")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        for log in ("sway.log", "program.log"):
+            try:
+                print(f"{log}:\n{wayland.log(log)}", file=sys.stderr)
+            except OSError:
+                pass
+        return 1
+    finally:
+        wayland.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
