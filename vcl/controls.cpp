@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "vcl/forms.h"
+#include "vcl/qt/focus.h"
 #include "vcl/qt/readable.h"
 #include "vcl/qt/widgets.h"
 
@@ -211,18 +212,13 @@ std::string TEdit::SelText() const {
 }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
-static bool EnteredByPupilOrCode(Qt::FocusReason reason) {
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (!EnteredByPupilOrCode(event->reason())) return;
+  if (!NoteFocusArrival(edit_, event)) return;
   // The toolkit already selects all when tabbed into; code and refocusing need it here.
   if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason &&
       selectedText().size() != text().size())
     selectAll();
-  if (TForm* form = edit_->ParentForm(); form != nullptr) form->FocusArrived(edit_);
 }
 
 void EditWidget::paintEvent(QPaintEvent* event) {
@@ -678,6 +674,5 @@ void ComboWidget::wheelEvent(QWheelEvent* event) {
 
 void ComboWidget::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (!EnteredByPupilOrCode(event->reason())) return;
-  if (TForm* form = combo_->ParentForm(); form != nullptr) form->FocusArrived(combo_);
+  NoteFocusArrival(combo_, event);
 }

@@ -37,6 +37,7 @@
 #include "vcl/consts.h"
 #include "vcl/forms.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/focus.h"
 #include "vcl/qt/widgets.h"
 
 static TMessageBoxOverride& Override() {
@@ -533,9 +534,6 @@ void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& ca
   box.Place(Opener());
   box.exec();
   // Closing a box gives the activation back to the window that had it, as
-  // a window manager would, so the focus moves that follow land for real.
-  if (previous != nullptr && previous->isVisible()) {
-    QApplication::setActiveWindow(previous);
-    previous->activateWindow();
-  }
+  // a window manager would.
+  ReactivateAfterModalBox(previous);
 }

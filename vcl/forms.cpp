@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms, the focus protocol and the application object.
+// Forms and the application object. The focus protocol is in focus.cpp.
 #include "vcl/forms.h"
 
 #include <unistd.h>
@@ -90,14 +90,6 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
   FFixedFrame = style == bsDialog || style == bsSingle;
 }
 
-void TForm::SetActiveControl(TWinControl* control) {
-  if (!FShown) {
-    FActiveControl = control;
-    return;
-  }
-  if (control != nullptr) MoveFocus(control, TFocusCause::Code);
-}
-
 void TForm::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
 
 void TForm::FontChanged() { Handle()->setFont(ToQtFont(Font())); }
@@ -116,134 +108,6 @@ void TForm::Show() {
 }
 
 void TForm::Close() { Handle()->close(); }
-
-static Qt::FocusReason ReasonFor(TFocusCause cause) {
-  switch (cause) {
-    case TFocusCause::Tab:
-      return Qt::TabFocusReason;
-    case TFocusCause::Backtab:
-      return Qt::BacktabFocusReason;
-    case TFocusCause::Click:
-      return Qt::MouseFocusReason;
-    case TFocusCause::Code:
-      break;
-  }
-  return Qt::OtherFocusReason;
-}
-
-void TForm::FocusControl(TWinControl* control, TFocusCause cause) {
-  FActiveControl = control;
-  if (!control->Handle()->hasFocus()) control->Handle()->setFocus(ReasonFor(cause));
-}
-
-bool TForm::MoveFocus(TWinControl* target, TFocusCause cause) {
-  if (FExitRunning) {  // a handler chose where the focus goes
-    FRequestedFocus = target;
-    return false;
-  }
-  TWinControl* leaving = FActiveControl;
-  if (target == nullptr) return false;
-  if (target == leaving) {
-    FocusControl(target, cause);
-    return true;
-  }
-  std::exception_ptr error;
-  if (leaving != nullptr && leaving->OnExit) {
-    FExitRunning = true;
-    FRequestedFocus = target;
-    try {
-      leaving->OnExit(leaving);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    FExitRunning = false;
-    target = error ? leaving : FRequestedFocus;
-  }
-  if (target == leaving) {  // cancelled: the box keeps the focus, its text selected
-    FocusControl(leaving, TFocusCause::Code);
-    if (auto* edit = dynamic_cast<TEdit*>(leaving); edit != nullptr && edit->AutoSelect())
-      edit->SelectAll();
-  } else {
-    FocusControl(target, cause);
-  }
-  if (error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (...) {
-      Application->HandleException();
-    }
-  }
-  return target != leaving;
-}
-
-TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const {
-  std::vector<TWinControl*> stops;
-  for (int i = 0; i < ComponentCount(); ++i) {
-    auto* control = dynamic_cast<TWinControl*>(Components(i));
-    if (control != nullptr && control->Parent() == this && control->TabStop() &&
-        control->CanFocus())
-      stops.push_back(control);
-  }
-  if (stops.empty()) return nullptr;
-  std::stable_sort(stops.begin(), stops.end(), [](const TWinControl* a, const TWinControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
-  auto found = std::find(stops.begin(), stops.end(), current);
-  if (found == stops.end()) return forward ? stops.front() : stops.back();
-  const auto index = static_cast<std::size_t>(found - stops.begin());
-  const std::size_t count = stops.size();
-  return stops[forward ? (index + 1) % count : (index + count - 1) % count];
-}
-
-void TForm::FocusArrived(TWinControl* control) {
-  if (!FExitRunning) FActiveControl = control;
-}
-
-bool FormWidget::focusNextPrevChild(bool next) {
-  if (TWinControl* target = form_->FindNextControl(form_->ActiveControl(), next))
-    form_->MoveFocus(target, next ? TFocusCause::Tab : TFocusCause::Backtab);
-  return true;
-}
-
-void FormWidget::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
-
-// ---- clicks -----------------------------------------------------------------
-
-// The control a press would focus, as the toolkit picks it: the innermost
-// enabled widget under the press that takes focus by click.
-static TWinControl* ClickFocusTarget(QWidget* widget, QPoint position) {
-  for (QWidget* candidate = widget; candidate != nullptr; candidate = candidate->parentWidget()) {
-    QWidget* focusTaker = candidate;
-    while (focusTaker->focusProxy() != nullptr) focusTaker = focusTaker->focusProxy();
-    if (candidate->isEnabled() && candidate->rect().contains(position) &&
-        (candidate->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
-        (focusTaker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
-      return ControlOf(candidate);
-    if (candidate->isWindow()) break;
-    position += candidate->pos();
-  }
-  return nullptr;
-}
-
-bool VclApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
-        receiver->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(receiver);
-      auto* press = static_cast<QMouseEvent*>(event);
-      if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
-        TForm* form = target->ParentForm();
-        if (form != nullptr && form->ActiveControl() != target &&
-            !form->MoveFocus(target, TFocusCause::Click))
-          return true;  // the move was cancelled: the press goes nowhere
-      }
-    }
-    return QApplication::notify(receiver, event);
-  } catch (...) {
-    Application->HandleException();
-    return true;
-  }
-}
 
 // ---- TApplication -----------------------------------------------------------
 
@@ -364,10 +228,25 @@ void TApplication::HandleException() {
 
 void TApplication::Invoke(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
+  HandlerDone(RunHandler(handler, sender), sender);
+}
+
+std::exception_ptr TApplication::RunHandler(const TNotifyEvent& handler, TObject* sender) {
   try {
     handler(sender);
   } catch (...) {
-    HandleException();
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void TApplication::HandlerDone(const std::exception_ptr& error, TObject* sender) {
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      HandleException();
+    }
   }
   // The handler may have changed what the form's controls stand for.
   if (const auto* control = dynamic_cast<const TControl*>(sender); control != nullptr)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "vcl/controls.h"
+#include "vcl/focus.h"
 
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition : std::uint8_t { poDesigned, poScreenCenter };
@@ -33,9 +34,6 @@ class TSizeConstraints {
   TForm* FForm;
   int FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
 };
-
-// How a focus move was asked for; it decides how the new control is entered.
-enum class TFocusCause : std::uint8_t { Tab, Backtab, Click, Code };
 
 // What a form class publishes to its stored description: its controls'
 // fields and its handlers, found by name under the description's rule
@@ -139,6 +137,7 @@ class TForm : public TWinControl {
 
  private:
   friend class TSizeConstraints;
+  friend class FormWidget;  // Qt's own focus moves go to FocusControl
   void ApplyConstraints();
   void FocusControl(TWinControl* control, TFocusCause cause);
 
@@ -192,6 +191,12 @@ class TApplication : public TComponent {
   void HandleException();
   // Runs a handler, reporting what escapes it; nothing propagates.
   void Invoke(const TNotifyEvent& handler, TObject* sender);
+  // Invoke in two steps, for a caller with work of its own between the
+  // handler and the report (a focus move places the focus first): RunHandler
+  // catches what escapes the handler; HandlerDone reports it through the
+  // error report and gives screen readers the sender's form's names anew.
+  [[nodiscard]] std::exception_ptr RunHandler(const TNotifyEvent& handler, TObject* sender);
+  void HandlerDone(const std::exception_ptr& error, TObject* sender);
 
   // Installs the translations the program carries for a locale such as
   // "de_DE"; "" for the user's locale. Texts stay English where none matches.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -382,6 +383,84 @@ INSTANTIATE_TEST_SUITE_P(Events, NoExitTest, testing::ValuesIn(kNoExitCases),
                          [](const testing::TestParamInfo<TNoExitCase>& info) {
                            return std::string(info.param.Name);
                          });
+
+// ---- Qt moving the focus by itself ---------------------------------------------------
+
+// The layer's record of the focused control is what really holds the focus.
+bool RecordIsTrue(const TTestForm& form) {
+  return form.ActiveControl() != nullptr &&
+         form.ActiveControl()->Handle() == QApplication::focusWidget();
+}
+
+TEST_F(FocusTest, FocusedBoxHiddenOrDisabledGivesTheFocusOnWithoutAnExit) {
+  struct TCase {
+    const char* Name;
+    void (*Take)(QWidget* widget);
+    void (*Give)(QWidget* widget);
+  };
+  const TCase cases[] = {
+      {"hidden", [](QWidget* w) { w->hide(); }, [](QWidget* w) { w->show(); }},
+      {"disabled", [](QWidget* w) { w->setEnabled(false); },
+       [](QWidget* w) { w->setEnabled(true); }},
+  };
+  TEdit* box = Edit("edtB");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(QApplication::focusWidget(), box->Handle());
+    exits_.clear();
+    c.Take(box->Handle());
+    EXPECT_TRUE(exits_.empty());
+    EXPECT_EQ(QApplication::focusWidget(), Edit("edtC")->Handle());  // the next by the tab order
+    EXPECT_TRUE(RecordIsTrue(*form_));
+    c.Give(box->Handle());
+    box->SetFocus();  // edtC has no exit to run
+    ASSERT_TRUE(RecordIsTrue(*form_));
+  }
+}
+
+TEST_F(FocusTest, ModeBoxListClosedWithEscapeKeepsTheFocusRecordAndRaisesNoExit) {
+  TWinControl* cbx = Control("cbx");
+  auto* combo = qobject_cast<QComboBox*>(cbx->Handle());
+  ASSERT_NE(combo, nullptr);
+  cbx->SetFocus();
+  ASSERT_TRUE(RecordIsTrue(*form_));
+  exits_.clear();
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+  QTest::keyClick(combo->view(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+  EXPECT_TRUE(exits_.empty());
+  EXPECT_EQ(form_->ActiveControl(), cbx);
+  EXPECT_TRUE(RecordIsTrue(*form_));
+  // The layer still knows where the focus is: Tab goes on from the mode box.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Edit("edtA")->Handle());
+}
+
+TEST_F(FocusTest, TabSkipsAFocusableControlWhoseTabStopIsFalse) {
+  TEdit* skipped = Edit("edtC");
+  skipped->SetTabStop(false);
+  ASSERT_TRUE(skipped->CanFocus());
+  ASSERT_EQ(QApplication::focusWidget(), Edit("edtB")->Handle());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form_->ActiveControl(), Control("cbx"));
+  EXPECT_TRUE(RecordIsTrue(*form_));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Edit("edtB")->Handle());
+}
+
+TEST_F(FocusTest, APressSentByCodeIsNoClick) {
+  QWidget* target = Edit("edtA")->Handle();
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);  // not spontaneous, unlike the pupil's
+  QApplication::sendEvent(target, &release);
+  EXPECT_TRUE(exits_.empty());
+  EXPECT_TRUE(RecordIsTrue(*form_));
+}
 
 // ---- the error report ---------------------------------------------------------------
 

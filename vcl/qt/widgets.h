@@ -142,7 +142,6 @@ class FormWidget : public QWidget, public ControlLink {
 
  protected:
   bool focusNextPrevChild(bool next) override;
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
   TForm* form_;

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The focus protocol: the one path of every focus move (MoveFocus), the tab
+// order (FindNextControl), the record of the focused control, the target of
+// a click, the application's look at every event, and the window made active
+// again after a modal box.
+//
+// The platform the forms are written for raises a control's exit event while
+// a focus move is still under way, before the target has the focus, and a
+// handler that focuses the control being left cancels the move. Qt 6.4 does
+// not work that way, so the layer moves the focus itself. What each piece
+// works around:
+//
+// - Qt's focus-out arrives after the move is done, so no exit event can come
+//   from it: every move we make goes through MoveFocus, which runs the exit
+//   first and only then gives the target the focus (unless the handler chose
+//   otherwise). A SetFocus while an exit runs only records where to go.
+// - Tab and Shift+Tab: Qt hands them up to the window's focusNextPrevChild,
+//   where the form picks the next tab stop by TabOrder, wrapping at both
+//   ends. An editable combo box does not eat Tab; its inner line edit has the
+//   combo as focus proxy, so a widget with a focus proxy counts as that proxy.
+// - Qt also calls focusNextPrevChild by itself when the focused widget is
+//   hidden or disabled; that is no pupil leaving the control, so no exit.
+// - Clicks: Qt gives the focus to a clicked widget inside
+//   QApplication::notify, before any event filter or the widget's own handler
+//   sees the press. So the application overrides notify and, for a
+//   spontaneous press whose click-focus target is not the focused control,
+//   runs the move first; a cancelled move swallows the press (no focus
+//   change, no caret move), otherwise Qt goes on and puts the caret where the
+//   pupil clicked. A press sent by code is not a click.
+// - QTest::keyClick and QTest::mouseClick send spontaneous events through
+//   notify, so tests take the paths real input takes.
+// - Qt's own focus changes with the active-window or popup reason (another
+//   window activated, a modal box or the mode box's list opening or closing)
+//   never raise an exit event and move no record.
+// - After a modal box closes, on offscreen and on Xvfb without a window
+//   manager, no window is active and the form has no focus widget; making
+//   the form active again synchronously (QApplication::setActiveWindow)
+//   before the pending move completes makes Tab select the target's whole
+//   text and a click put the caret at the click point.
+// - QLineEdit selects all on focus-in only for the Tab, Backtab and shortcut
+//   reasons; AutoSelect means: select all unless the focus came by a click.
+// - What escapes a handler is caught where the layer called it and reported
+//   through the application's error report (TApplication::RunHandler and
+//   HandlerDone); nothing is thrown through Qt's event loop.
+#include "vcl/focus.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "vcl/forms.h"
+#include "vcl/qt/application.h"
+#include "vcl/qt/focus.h"
+#include "vcl/qt/widgets.h"
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (!FShown) {
+    FActiveControl = control;
+    return;
+  }
+  if (control != nullptr) MoveFocus(control, TFocusCause::Code);
+}
+
+static Qt::FocusReason ReasonFor(TFocusCause cause) {
+  switch (cause) {
+    case TFocusCause::Tab:
+      return Qt::TabFocusReason;
+    case TFocusCause::Backtab:
+      return Qt::BacktabFocusReason;
+    case TFocusCause::Click:
+      return Qt::MouseFocusReason;
+    case TFocusCause::Code:
+      break;
+  }
+  return Qt::OtherFocusReason;
+}
+
+void TForm::FocusControl(TWinControl* control, TFocusCause cause) {
+  FActiveControl = control;
+  if (!control->Handle()->hasFocus()) control->Handle()->setFocus(ReasonFor(cause));
+}
+
+bool TForm::MoveFocus(TWinControl* target, TFocusCause cause) {
+  if (FExitRunning) {  // a handler chose where the focus goes
+    FRequestedFocus = target;
+    return false;
+  }
+  TWinControl* leaving = FActiveControl;
+  if (target == nullptr) return false;
+  if (target == leaving) {
+    FocusControl(target, cause);
+    return true;
+  }
+  std::exception_ptr error;
+  if (leaving != nullptr && leaving->OnExit) {
+    FExitRunning = true;
+    FRequestedFocus = target;
+    error = Application->RunHandler(leaving->OnExit, leaving);
+    FExitRunning = false;
+    target = error ? leaving : FRequestedFocus;
+  }
+  if (target == leaving) {  // cancelled: the box keeps the focus, its text selected
+    FocusControl(leaving, TFocusCause::Code);
+    if (auto* edit = dynamic_cast<TEdit*>(leaving); edit != nullptr && edit->AutoSelect())
+      edit->SelectAll();
+  } else {
+    FocusControl(target, cause);
+  }
+  // Reported once the focus is where it stays, so the report's box gives it back there.
+  Application->HandlerDone(error, leaving);
+  return target != leaving;
+}
+
+TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const {
+  std::vector<TWinControl*> stops;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(Components(i));
+    if (control != nullptr && control->Parent() == this && control->TabStop() &&
+        control->CanFocus())
+      stops.push_back(control);
+  }
+  if (stops.empty()) return nullptr;
+  std::stable_sort(stops.begin(), stops.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
+  if (current == nullptr) return forward ? stops.front() : stops.back();
+  if (auto found = std::find(stops.begin(), stops.end(), current); found != stops.end()) {
+    const auto index = static_cast<std::size_t>(found - stops.begin());
+    const std::size_t count = stops.size();
+    return stops[forward ? (index + 1) % count : (index + count - 1) % count];
+  }
+  // A control that is no tab stop (or no longer one, being hidden): the
+  // stops after or before its place in the tab order.
+  if (forward) {
+    const auto after = std::find_if(stops.begin(), stops.end(), [&](const TWinControl* stop) {
+      return stop->TabOrder() > current->TabOrder();
+    });
+    return after != stops.end() ? *after : stops.front();
+  }
+  const auto before = std::find_if(stops.rbegin(), stops.rend(), [&](const TWinControl* stop) {
+    return stop->TabOrder() < current->TabOrder();
+  });
+  return before != stops.rend() ? *before : stops.back();
+}
+
+void TForm::FocusArrived(TWinControl* control) {
+  if (!FExitRunning) FActiveControl = control;
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+  TWinControl* active = form_->ActiveControl();
+  TWinControl* target = form_->FindNextControl(active, next);
+  if (target == nullptr) return true;
+  if (active != nullptr && !active->CanFocus()) {
+    // Qt moves the focus off a control being hidden or disabled: no exit.
+    form_->FocusControl(target, next ? TFocusCause::Tab : TFocusCause::Backtab);
+    return true;
+  }
+  form_->MoveFocus(target, next ? TFocusCause::Tab : TFocusCause::Backtab);
+  return true;
+}
+
+// ---- clicks -----------------------------------------------------------------
+
+// The control a press would focus, as the toolkit picks it: the innermost
+// enabled widget under the press that takes focus by click.
+static TWinControl* ClickFocusTarget(QWidget* widget, QPoint position) {
+  for (QWidget* candidate = widget; candidate != nullptr; candidate = candidate->parentWidget()) {
+    QWidget* focusTaker = candidate;
+    while (focusTaker->focusProxy() != nullptr) focusTaker = focusTaker->focusProxy();
+    if (candidate->isEnabled() && candidate->rect().contains(position) &&
+        (candidate->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+        (focusTaker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+      return ControlOf(candidate);
+    if (candidate->isWindow()) break;
+    position += candidate->pos();
+  }
+  return nullptr;
+}
+
+bool VclApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = true;
+  const std::exception_ptr error = Application->RunHandler(
+      [&](TObject*) {
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+            receiver->isWidgetType()) {
+          auto* widget = static_cast<QWidget*>(receiver);
+          auto* press = static_cast<QMouseEvent*>(event);
+          if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
+            TForm* form = target->ParentForm();
+            if (form != nullptr && form->ActiveControl() != target &&
+                !form->MoveFocus(target, TFocusCause::Click))
+              return;  // the move was cancelled: the press goes nowhere
+          }
+        }
+        handled = QApplication::notify(receiver, event);
+      },
+      nullptr);
+  if (error) Application->HandlerDone(error, nullptr);
+  return error ? true : handled;
+}
+
+// ---- arrivals and modal boxes --------------------------------------------------
+
+bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event) {
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    return false;
+  if (TForm* form = control->ParentForm(); form != nullptr) form->FocusArrived(control);
+  return true;
+}
+
+void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
+  if (previous == nullptr || !previous->isVisible()) return;
+  QApplication::setActiveWindow(previous);
+  previous->activateWindow();
+}
