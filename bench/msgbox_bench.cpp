@@ -25,6 +25,12 @@ namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
+// `head`, then `tail` (GCC 12 warns, wrongly, of "e" + a temporary string).
+std::string Then(std::string head, const std::string& tail) {
+  head += tail;
+  return head;
+}
+
 // `unit` repeated until the text holds `bytes` bytes of UTF-8, then `tail`.
 std::string Repeated(const std::string& unit, std::size_t bytes, const std::string& tail = {}) {
   std::string text;
@@ -113,7 +119,7 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, short, std::string("abc"))->Unit(benchm
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_32k, std::string(16383, 'a') + kAlef)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_32k,
-                  "e" + Repeated(kRingAbove, 2 * 32766 + 1))
+                  Then("e", Repeated(kRingAbove, 2 * 32766 + 1)))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, digits_1MiB, std::string(kMiB, '7'))
     ->Unit(benchmark::kMillisecond);
@@ -126,10 +132,11 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, tabs_1MiB, Repeated("\t", kMiB - 2, "12
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_1MiB,
                   Repeated(std::string(15, 'a') + kAlef, kMiB))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_1MiB, "e" + Repeated(kRingAbove, kMiB - 1))
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_1MiB,
+                  Then("e", Repeated(kRingAbove, kMiB - 1)))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, right_to_left_1MiB,
-                  kRightToLeft + std::string(kMiB - 3, '1'))
+                  Then(kRightToLeft, std::string(kMiB - 3, '1')))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, ideographs_1MiB, Repeated(kIdeograph, kMiB))
     ->Unit(benchmark::kMillisecond);

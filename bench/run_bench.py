@@ -68,15 +68,13 @@ def run_startup(build, runs, idle_runs, idle_seconds):
     return rows
 
 
-def run_handlers(build):
+def run_google_benchmark(build, program, repetitions, *options):
+    """Medians of a Google Benchmark program's benchmarks (offscreen), in ns, by name."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     command = [
-        os.path.join(build, "bench", "handlers_bench"),
-        "--benchmark_format=json", "--benchmark_repetitions=5",
-        "--benchmark_report_aggregates_only=true",
-        # Repetitions of different benchmarks mixed, so a busy moment of this
-        # shared machine does not land on one benchmark only.
-        "--benchmark_enable_random_interleaving=true",
+        os.path.join(build, "bench", program),
+        "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+        "--benchmark_report_aggregates_only=true", *options,
     ]
     medians = {}
     for bench in json.loads(run(command, env))["benchmarks"]:
@@ -88,22 +86,16 @@ def run_handlers(build):
     return medians
 
 
+def run_handlers(build):
+    # Repetitions of different benchmarks mixed, so a busy moment of this
+    # shared machine does not land on one benchmark only.
+    return run_google_benchmark(build, "handlers_bench", 5,
+                                "--benchmark_enable_random_interleaving=true")
+
+
 def run_message_boxes(build):
-    """Medians of the message-box benchmarks, in ns, by case."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    command = [
-        os.path.join(build, "bench", "msgbox_bench"),
-        "--benchmark_format=json", "--benchmark_repetitions=3",
-        "--benchmark_report_aggregates_only=true",
-    ]
-    medians = {}
-    for bench in json.loads(run(command, env))["benchmarks"]:
-        if bench.get("error_occurred"):
-            sys.exit(f"{bench['run_name']}: {bench.get('error_message')}")
-        if bench.get("aggregate_name") == "median":
-            scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[bench["time_unit"]]
-            medians[bench["run_name"]] = bench["real_time"] * scale
-    return medians
+    """The message box on the screen for each text, and the whole answer."""
+    return run_google_benchmark(build, "msgbox_bench", 3)
 
 
 def duration(ns):

@@ -413,6 +413,8 @@ QWidget* Opener() {
   return nullptr;
 }
 
+constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
+
 class MessageBox : public QDialog, public QAbstractNativeEventFilter {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
@@ -433,21 +435,27 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
     icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    const QScreen* screen = ScreenForBoxes();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    // Half the screen's width, no taller than two thirds of it: with the
-    // icon, the button and a frame the box then fits any screen.
-    auto* message = new MessageText(text, available.width() / 2, available.height() * 2 / 3, this);
-
     auto* ok = new QPushButton(ToQt(LoadResString(SOKButton)), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    const QScreen* screen = ScreenForBoxes();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    // Half the screen's width, no taller than two thirds of it, and on a
+    // small screen no taller than leaves room for the button and margins.
+    const int aroundText =
+        ok->sizeHint().height() + kGap +
+        2 * style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this) +
+        style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this) +
+        style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    const int textHeight = std::min(available.height() * 2 / 3, available.height() - aroundText);
+    auto* message = new MessageText(text, available.width() / 2, textHeight, this);
+
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
-    row->addSpacing(8);
+    row->addSpacing(kGap);
     row->addWidget(message, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -455,7 +463,7 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addSpacing(8);
+    layout->addSpacing(kGap);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();

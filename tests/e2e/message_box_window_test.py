@@ -4,19 +4,23 @@
 is still centred on the screen; a box destroyed by another program (xdotool windowclose) counts
 as closed, and the main window takes the pupil's answers again.
 
-Usage: message_box_window_test.py PROGRAM SCENARIO   (SCENARIO: transient | destroyed-box)
+On a small screen (400 x 300 at scale factor 2) a box with a long text still fits, its top-left
+corner and its OK button on the screen.
+
+Usage: message_box_window_test.py PROGRAM SCENARIO
+       (SCENARIO: transient | destroyed-box | small-scaled)
 Screenshots are kept in ./screenshots-box-SCENARIO of the working directory.
 """
 
 import os
 import re
-import shutil
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, WHITE, Failure, Session, Window,  # noqa: E402
-                              application_title, find_main_window)
+from real_window_test import (LIME, WHITE, Failure, Window, application_title,  # noqa: E402
+                              box_centre, find_main_window, run_scenario)
+
+SMALL_SCREEN = (400, 300)
 
 
 def transient_for(s, window):
@@ -62,7 +66,32 @@ def scenario_destroyed_box(s):
     main.expect_boxes([(2, 2)], LIME, "answered-after-destroyed-box")
 
 
-SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroyed_box}
+def scenario_small_scaled(s):
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    # A long text, refused: its box is wrapped at half the screen, and two thirds of the
+    # screen's height for the text with the button below would not fit the 150 pixels the scale
+    # leaves; the text gets less.
+    column, row = box_centre(2, 2)
+    s.click(window, column * SCALE, row * SCALE)
+    s.type("abc " * 30)
+    s.key("Tab")
+    title = application_title(s.program)
+    box = s.wait_window(title)
+    bx, by, bw, bh, _ = s.geometry(box)
+    s.screenshot("small-scaled-box")
+    s.note(f"the error box is {bw}x{bh} at ({bx}, {by}) on a {SMALL_SCREEN} screen")
+    if bx < 0 or by < 0:
+        raise Failure(f"the box's top-left corner ({bx}, {by}) is off the screen")
+    if bx + bw > SMALL_SCREEN[0] or by + bh > SMALL_SCREEN[1]:
+        raise Failure(f"the box {bw}x{bh} at ({bx}, {by}) runs off the screen")
+    s.key("Return")
+    s.wait_gone(box)
+
+
+SCALE = 2
+SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroyed_box,
+             "small-scaled": scenario_small_scaled}
 
 
 def main(argv):
@@ -70,34 +99,16 @@ def main(argv):
         print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
         return 2
     program, scenario = os.path.abspath(argv[1]), argv[2]
-    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
-            return 1
-    shot_dir = os.path.abspath(f"screenshots-box-{scenario}")
-    shutil.rmtree(shot_dir, ignore_errors=True)
-    os.makedirs(shot_dir)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    s = Session(program, shot_dir)
-    try:
-        s.start_xvfb()
-        s.start_program()
-        SCENARIOS[scenario](s)
-        print(f"PASS: {scenario}; screenshots in {shot_dir}")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        try:
-            s.screenshot("at-failure")
-        except Failure:
-            pass
-        if s.app is not None and s.app.poll() is not None:
-            print(f"the program had ended with status {s.app.returncode}", file=sys.stderr)
-        print("program output:\n" + s.program_output(), file=sys.stderr)
-        print(f"screenshots kept in {shot_dir}", file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+
+    def prepare(s):
+        if scenario == "small-scaled":
+            s.x.start_display(*SMALL_SCREEN)
+            s.x.env["QT_SCALE_FACTOR"] = str(SCALE)
+        else:
+            s.start_xvfb()
+
+    return run_scenario(program, scenario, os.path.abspath(f"screenshots-box-{scenario}"),
+                        prepare, SCENARIOS[scenario], tools=("xprop",))
 
 
 if __name__ == "__main__":

@@ -433,27 +433,23 @@ def scenario_german(s):
 SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german}
 
 
-def main(argv):
-    if len(argv) != 3 or argv[2] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, scenario = os.path.abspath(argv[1]), argv[2]
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+def run_scenario(program, scenario, shot_dir, prepare, run, tools=()):
+    """Runs one scenario in a session of its own and says how it went, as the tests' exit
+    status: prepare(s) starts the display and sets what the program is started with, run(s) is
+    the scenario. On a failure, the screen, the program's status and its output are kept."""
+    for tool in ("Xvfb", "xdotool", "xwininfo", "import", *tools):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
             return 1
-    shot_dir = os.path.abspath(f"screenshots-{scenario}")
     shutil.rmtree(shot_dir, ignore_errors=True)
     os.makedirs(shot_dir)
     # SIGTERM (ctest on Ctrl+C, a parent shutting down) still runs the clean-up below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     s = Session(program, shot_dir)
     try:
-        s.start_xvfb()
-        if scenario == "german":
-            s.x.env["LANG"] = "de_DE.UTF-8"
+        prepare(s)
         s.start_program()
-        SCENARIOS[scenario](s)
+        run(s)
         print(f"PASS: {scenario}; screenshots in {shot_dir}")
         return 0
     except Failure as failure:
@@ -469,6 +465,21 @@ def main(argv):
         return 1
     finally:
         s.stop()
+
+
+def main(argv):
+    if len(argv) != 3 or argv[2] not in SCENARIOS:
+        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
+        return 2
+    program, scenario = os.path.abspath(argv[1]), argv[2]
+
+    def prepare(s):
+        s.start_xvfb()
+        if scenario == "german":
+            s.x.env["LANG"] = "de_DE.UTF-8"
+
+    return run_scenario(program, scenario, os.path.abspath(f"screenshots-{scenario}"), prepare,
+                        SCENARIOS[scenario])
 
 
 if __name__ == "__main__":
