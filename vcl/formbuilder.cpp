@@ -3,7 +3,6 @@
 // class name, sets its properties and binds its events to the form's
 // handlers. Anything it does not know is an error, never a default.
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,12 +29,7 @@ using Setter = std::function<void(T&, PropertyContext&)>;
 // Orders names by the language's rule, so a table finds "left" as "Left".
 struct IdentifierLess {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) <
-             std::tolower(static_cast<unsigned char>(y));
-    });
-  }
+  bool operator()(std::string_view a, std::string_view b) const { return IdentifierBefore(a, b); }
 };
 
 template <class T>

@@ -21,6 +21,8 @@
 
 [[nodiscard]] bool SameIdentifier(std::string_view a, std::string_view b);
 [[nodiscard]] std::string IdentifierKey(std::string_view identifier);
+// The order of identifiers under that rule, for tables filed by name.
+[[nodiscard]] bool IdentifierBefore(std::string_view a, std::string_view b);
 
 struct TFormPos {
   int Line = 0;    // 1-based

@@ -27,6 +27,22 @@ TFormValue ParseValue(const std::string& value) {
   return form.Properties.empty() ? TFormValue{} : form.Properties[0].Value;
 }
 
+TEST(FormReaderTest, IdentifiersAreOrderedIgnoringTheCaseOfAsciiLettersOnly) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool before;
+  };
+  const Case cases[] = {
+      {"left", "Top", true},      {"Top", "left", false},  {"LEFT", "left", false},
+      {"left", "LEFT", false},    {"Left", "LeftX", true}, {"a", "B", true},
+      {"B", "a", false},          {"Z", "_", false},       {"_", "a", true},
+      {"Edit9", "edit10", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IdentifierBefore(c.a, c.b), c.before) << c.a << " before " << c.b;
+}
+
 TEST(FormReaderTest, BuildsTreeOfEveryValueKindWithPositions) {
   const std::string text =
       "// The main form, trimmed to one of each kind of value.\n"  // 1
