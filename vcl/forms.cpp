@@ -43,6 +43,13 @@ void TSizeConstraints::SetMaxHeight(int value) {
   Changed();
 }
 void TSizeConstraints::Changed() { FForm->ApplyConstraints(); }
+void TSizeConstraints::Grow(int width, int height) {
+  for (int* limit : {&FMinWidth, &FMaxWidth})
+    if (*limit > 0) *limit += width;
+  for (int* limit : {&FMinHeight, &FMaxHeight})
+    if (*limit > 0) *limit += height;
+  Changed();
+}
 
 // ---- TForm ------------------------------------------------------------------
 
@@ -70,11 +77,21 @@ void TForm::ApplyConstraints() {
   QWidget* window = Handle();
   const int frameWidth = window->frameGeometry().width() - window->width();
   const int frameHeight = window->frameGeometry().height() - window->height();
+  FConstrainedFrameWidth = frameWidth;
+  FConstrainedFrameHeight = frameHeight;
   window->setMinimumSize(std::max(0, FConstraints.MinWidth() - frameWidth),
                          std::max(0, FConstraints.MinHeight() - frameHeight));
   window->setMaximumSize(
       FConstraints.MaxWidth() > 0 ? FConstraints.MaxWidth() - frameWidth : QWIDGETSIZE_MAX,
       FConstraints.MaxHeight() > 0 ? FConstraints.MaxHeight() - frameHeight : QWIDGETSIZE_MAX);
+}
+
+void TForm::FrameKnown() {
+  QWidget* window = Handle();
+  const int frameWidth = window->frameGeometry().width() - window->width();
+  const int frameHeight = window->frameGeometry().height() - window->height();
+  if (frameWidth != FConstrainedFrameWidth || frameHeight != FConstrainedFrameHeight)
+    FConstraints.Grow(frameWidth - FConstrainedFrameWidth, frameHeight - FConstrainedFrameHeight);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -98,11 +115,20 @@ void TForm::Show() {
   QWidget* window = Handle();
   if (!FShown) {
     FShown = true;
-    if (FFixedFrame) window->setFixedSize(window->size());
+    if (FFixedFrame && FConstraints.MaxWidth() == 0 && FConstraints.MaxHeight() == 0) {
+      // A dialog's border cannot be dragged: its size is its limits.
+      const int width = Width();
+      const int height = Height();
+      FConstraints.SetMinWidth(width);
+      FConstraints.SetMaxWidth(width);
+      FConstraints.SetMinHeight(height);
+      FConstraints.SetMaxHeight(height);
+    }
     if (FPosition == poScreenCenter) PlaceCentred(window);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
   }
   window->show();
+  FrameKnown();
   window->activateWindow();
   UpdateAccessibleNames();  // the window is mapped: now they can be asked for
 }

@@ -16,7 +16,8 @@ enum TPosition : std::uint8_t { poDesigned, poScreenCenter };
 
 class TForm;
 
-// Limits of a form's outer size (frame included); 0 means no limit.
+// Limits of a form's outer size (frame included); 0 means no limit. They are
+// the one thing that fixes a window's size (a dialog border sets them too).
 class TSizeConstraints {
  public:
   explicit TSizeConstraints(TForm* form) : FForm(form) {}
@@ -30,7 +31,11 @@ class TSizeConstraints {
   void SetMaxHeight(int value);
 
  private:
+  friend class TForm;
   void Changed();
+  // The frame became known: the limits set while it counted as none grow
+  // by it, so they go on holding the same client size.
+  void Grow(int width, int height);
   TForm* FForm;
   int FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
 };
@@ -93,7 +98,9 @@ class TForm : public TWinControl {
 
   [[nodiscard]] std::string Caption() const;
   void SetCaption(const std::string& caption);
-  // Outer size, frame included.
+  // The outer size, frame included. Until the window is shown the window
+  // manager has not given it a frame, so the frame counts as none: then the
+  // outer size is the client size. Constraints are limits of the outer size.
   [[nodiscard]] int Width() const override;
   [[nodiscard]] int Height() const override;
   [[nodiscard]] int ClientWidth() const;
@@ -139,6 +146,8 @@ class TForm : public TWinControl {
   friend class TSizeConstraints;
   friend class FormWidget;  // Qt's own focus moves go to FocusControl
   void ApplyConstraints();
+  void FrameKnown();
+  int FConstrainedFrameWidth = 0, FConstrainedFrameHeight = 0;  // the frame the limits assumed
   void FocusControl(TWinControl* control, TFocusCause cause);
 
   const TPublishedTable& FPublished;

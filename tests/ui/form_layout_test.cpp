@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMargins>
+#include <QWindow>
 #include <set>
 #include <vector>
 
@@ -127,11 +129,16 @@ TEST_F(FormLayoutTest, WindowHasItsClientSizeAndCannotBeResized) {
   EXPECT_EQ(window->size(), QSize(428, 245));
   EXPECT_EQ(window->minimumSize(), window->size());
   EXPECT_EQ(window->maximumSize(), window->size());
-  // The limits were taken from the outer size while the form was built.
-  EXPECT_GE(form().Constraints().MinWidth(), 428);
-  EXPECT_EQ(form().Constraints().MaxWidth(), form().Constraints().MinWidth());
-  EXPECT_GE(form().Constraints().MinHeight(), 245);
-  EXPECT_EQ(form().Constraints().MaxHeight(), form().Constraints().MinHeight());
+  // The outer size is the client size and the frame; the limits, taken from
+  // the outer size while the form was built, are that size exactly (the
+  // offscreen platform gives a window no frame).
+  const QMargins frame = window->windowHandle()->frameMargins();
+  EXPECT_EQ(form().Width(), 428 + frame.left() + frame.right());
+  EXPECT_EQ(form().Height(), 245 + frame.top() + frame.bottom());
+  EXPECT_EQ(form().Constraints().MinWidth(), form().Width());
+  EXPECT_EQ(form().Constraints().MaxWidth(), form().Width());
+  EXPECT_EQ(form().Constraints().MinHeight(), form().Height());
+  EXPECT_EQ(form().Constraints().MaxHeight(), form().Height());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   window->resize(600, 400);
   EXPECT_EQ(window->size(), QSize(428, 245));
