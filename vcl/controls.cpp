@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "vcl/forms.h"
@@ -272,6 +274,24 @@ bool IsTyping(const QKeyEvent& event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// The keys that may change a line edit's text; the others (moving, selecting,
+// copying) are left to the box itself, which a long text makes worth it.
+bool MayEdit(const QKeyEvent& event) {
+  static constexpr std::array kEditing{QKeySequence::Cut,
+                                       QKeySequence::Paste,
+                                       QKeySequence::Delete,
+                                       QKeySequence::Backspace,
+                                       QKeySequence::DeleteEndOfWord,
+                                       QKeySequence::DeleteStartOfWord,
+                                       QKeySequence::DeleteEndOfLine,
+                                       QKeySequence::DeleteCompleteLine,
+                                       QKeySequence::Redo};
+  if (IsTyping(event) || event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+    return true;
+  return std::any_of(kEditing.begin(), kEditing.end(),
+                     [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+}
+
 }  // namespace
 
 EditState SingleUndoLineEdit::editState() const { return StateOf(*this); }
@@ -320,13 +340,20 @@ void SingleUndoLineEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  const bool accepted = event->isAccepted();
-  const auto press = [event](QLineEdit& scratch) {
-    static_cast<ScratchLineEdit&>(scratch).keyPressEvent(event);
-  };
-  if (editLikeToolkit(press, IsTyping(*event) ? EditKind::Typing : EditKind::Other)) return;
-  event->setAccepted(accepted);
-  QLineEdit::keyPressEvent(event);  // no edit: caret moves, selecting, copying
+  if (MayEdit(*event)) {
+    const bool accepted = event->isAccepted();
+    const auto press = [event](QLineEdit& scratch) {
+      static_cast<ScratchLineEdit&>(scratch).keyPressEvent(event);
+    };
+    if (editLikeToolkit(press, IsTyping(*event) ? EditKind::Typing : EditKind::Other)) return;
+    event->setAccepted(accepted);
+  }
+  const EditState before = StateOf(*this);
+  QLineEdit::keyPressEvent(event);    // caret moves, selecting, copying
+  if (text() != before.text) {        // a key the toolkit edits with after all
+    SetState(*this, StateOf(*this));  // its history dropped
+    takeEdit(before, EditKind::Other);
+  }
 }
 
 void SingleUndoLineEdit::mouseReleaseEvent(QMouseEvent* event) {

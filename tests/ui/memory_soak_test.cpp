@@ -21,7 +21,10 @@
 #define GRIDWISE_ASAN 1
 #endif
 #ifdef GRIDWISE_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of the bytes its heap has handed out and not had
+// back (declared here: not every compiler ships the header that has it).
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
