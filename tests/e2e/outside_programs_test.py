@@ -10,14 +10,13 @@ Screenshots are kept in ./screenshots-outside-SCENARIO of the working directory.
 """
 
 import os
-import shutil
-import signal
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, MODE_BOX_TEXT, STORED_CAPTION, WAIT, WHITE,  # noqa: E402
-                              Failure, Session, Window, box_centre, box_origin, find_main_window)
+from real_window_test import (LIME, MODE_BOX_TEXT, STORED_CAPTION, WHITE,  # noqa: E402
+                              Failure, Window, box_centre, box_origin, find_main_window,
+                              run_scenario)
 
 SOURCE_AT = (10, 10)     # the drag source's window, clear of the centred main window
 TARGET_AT = (10, 600)    # the helper's own drop target
@@ -161,35 +160,13 @@ def main(argv):
         print(f"usage: {argv[0]} PROGRAM DRAG_HELPER {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
         return 2
     program, helper, scenario = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
-            return 1
-    shot_dir = os.path.abspath(f"screenshots-outside-{scenario}")
-    shutil.rmtree(shot_dir, ignore_errors=True)
-    os.makedirs(shot_dir)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    s = Session(program, shot_dir)
-    s.drag_helper = helper
-    try:
+
+    def prepare(s):
         s.start_xvfb()
-        s.start_program()
-        SCENARIOS[scenario](s)
-        print(f"PASS: {scenario}; screenshots in {shot_dir}")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        try:
-            s.screenshot("at-failure")
-        except Failure:
-            pass
-        if s.app is not None and s.app.poll() is not None:
-            print(f"the program had ended with status {s.app.returncode}", file=sys.stderr)
-        print("program output:\n" + s.program_output(), file=sys.stderr)
-        print(f"screenshots kept in {shot_dir}", file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+        s.drag_helper = helper
+
+    return run_scenario(program, scenario, os.path.abspath(f"screenshots-outside-{scenario}"),
+                        prepare, SCENARIOS[scenario])
 
 
 if __name__ == "__main__":
