@@ -323,6 +323,7 @@ bool SingleUndoLineEdit::editLikeToolkit(const std::function<void(QLineEdit&)>& 
   }
   SetState(*this, after);
   takeEdit(before, kind);
+  emit textEdited(text());  // as the toolkit does for the pupil's edits, not for a text set
   return true;
 }
 
@@ -331,7 +332,6 @@ void SingleUndoLineEdit::takeEdit(const EditState& before, EditKind kind) {
   if (kind != EditKind::Typing || afterTyping_ != before) undo_ = before;
   afterTyping_.reset();
   if (kind == EditKind::Typing) afterTyping_ = StateOf(*this);
-  emit textEdited(text());  // as for any edit the pupil makes
 }
 
 void SingleUndoLineEdit::keyPressEvent(QKeyEvent* event) {

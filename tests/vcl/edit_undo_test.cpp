@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -48,6 +49,7 @@ constexpr const char* kDescription = R"(object frmUndo: TfrmTest
     Width = 140
     Height = 21
     TabOrder = 2
+    OnChange = cbxChange
     Items.Strings = (
       'One'
       'Two')
@@ -62,6 +64,7 @@ class UndoTest : public testing::Test {
     form_ = std::make_unique<TTestForm>(
         kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB"),
                                              F::Field<TComboBox>("cbx")});
+    form_->Methods["cbxChange"] = [this](TObject* /*sender*/) { ++changes; };
     form_->Load();
     form_->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
@@ -81,6 +84,13 @@ class UndoTest : public testing::Test {
     QTest::keyClick(box(), k, mods);
   }
   void undo() const { key(Qt::Key_Z, Qt::ControlModifier); }
+  // Text an input method commits, as one composed on its own window arrives.
+  static void commit(QWidget* target, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(target, &event);
+  }
+  int changes = 0;  // the drop-down box's change events
 
   // The box's own menu, as a right click opens it; closed again when done.
   QMenu* openMenu() const {
@@ -307,6 +317,25 @@ TEST_F(UndoTest, TheDropDownBoxKeepsOneLevelToo) {
   EXPECT_EQ(text->text(), "Three");
   QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text->text(), "Thre");
+}
+
+// Text from an input method is an edit like a typed one, told once.
+TEST_F(UndoTest, InputMethodTextIsOneEditToo) {
+  edit()->SetText("45");
+  key(Qt::Key_A, Qt::ControlModifier);
+  commit(box(), QStringLiteral("\u00bd"));
+  ASSERT_EQ(box()->text(), QStringLiteral("\u00bd"));
+  undo();
+  EXPECT_EQ(box()->text(), "45");
+
+  combo()->SetFocus();
+  auto* text = static_cast<QComboBox*>(combo()->Handle())->lineEdit();
+  commit(text, QStringLiteral("Z"));
+  EXPECT_EQ(text->text(), "Z");
+  EXPECT_EQ(changes, 1);
+  QTest::keyClick(combo()->Handle(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->text(), kEmpty);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ class SingleUndoLineEdit : public QLineEdit {
   // Makes edit on a copy of this line edit; when it changed the text, takes
   // its result, with the state before it as what undo brings back.
   bool editLikeToolkit(const std::function<void(QLineEdit&)>& edit, EditKind kind);
-  // Counts what the text became since `before` as the pupil's edit.
+  // Counts what the text became since `before` as the pupil's edit (and
+  // leaves telling of it to the caller).
   void takeEdit(const EditState& before, EditKind kind);
 
  protected:
