@@ -19,7 +19,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
@@ -37,8 +36,12 @@ def skip(why):
 
 
 class Compositor:
+    """A headless sway and the processes started on it, on the X-session helper's clean
+    environment and clean-up, with a runtime directory the compositor's user owns."""
+
     def __init__(self):
-        self.dir = tempfile.mkdtemp(prefix="gridwise-wayland-")
+        self.x = xsession.XSession("gridwise-wayland-", WAIT)
+        self.dir = self.x.dir
         self.user = None
         if os.geteuid() == 0:
             try:
@@ -46,34 +49,24 @@ class Compositor:
             except KeyError:
                 skip("running as root and there is no user 'nobody' to run sway as")
             os.chown(self.dir, self.user.pw_uid, self.user.pw_gid)
-        os.chmod(self.dir, 0o700)
         self.config = os.path.join(self.dir, "sway.config")
         with open(self.config, "w") as f:
             f.write("xwayland disable\noutput HEADLESS-1 resolution 1280x1024\n")
         if self.user:
             os.chown(self.config, self.user.pw_uid, self.user.pw_gid)
-        self.env = {k: v for k, v in os.environ.items()
-                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "QT_QPA_PLATFORM",
-                                 "XAUTHORITY", "LC_ALL", "LANGUAGE", "DBUS_SESSION_BUS_ADDRESS")}
-        self.env.update(XDG_RUNTIME_DIR=self.dir, LANG="C.UTF-8", WLR_BACKENDS="headless",
-                        WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
-                        WLR_HEADLESS_OUTPUTS="1")
-        self.logs = []
-        self.processes = []
+        self.env = self.x.env
+        for name in ("DISPLAY", "SWAYSOCK", "QT_QPA_PLATFORM"):
+            self.env.pop(name, None)
+        self.env.update(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
+                        WLR_RENDERER="pixman", WLR_HEADLESS_OUTPUTS="1")
 
     def start(self, argv, log_name, as_user=False):
-        log = open(os.path.join(self.dir, log_name), "w+")
-        self.logs.append(log)
         if as_user and self.user:
             argv = ["runuser", "-u", self.user.pw_name, "--"] + argv
-        process = subprocess.Popen(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT,
-                                   stdin=subprocess.DEVNULL, preexec_fn=xsession.die_with_parent)
-        self.processes.append(process)
-        return process
+        return self.x.start(argv, log_name, stdin=subprocess.DEVNULL)
 
     def log(self, name):
-        with open(os.path.join(self.dir, name), errors="replace") as f:
-            return f.read()[-3000:]
+        return self.x.log(name, tail=3000)
 
     def start_sway(self):
         sway = self.start(["sway", "--config", self.config], "sway.log", as_user=True)
@@ -126,18 +119,7 @@ class Compositor:
         return tuple(ppm[i:i + 3])
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        for log in self.logs:
-            log.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
-
+        self.x.stop()
 
 def main(argv):
     if len(argv) != 3:
