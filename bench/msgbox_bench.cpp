@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "rtl/sysutils.h"
@@ -115,6 +117,30 @@ void BM_AnswerOnScreen(benchmark::State& state, const std::string& pasted) {
   state.SetLabel(std::to_string(pasted.size()) + " bytes in the box");
 }
 
+// The toolkit's own part of it, in plain Qt: a line edit holding the text
+// loses the focus, gets it back with all selected, and is painted again.
+void BM_FloorRefocus(benchmark::State& state, const std::string& pasted) {
+  QWidget window;
+  window.setFixedSize(428, 245);
+  auto* edit = new QLineEdit(&window);
+  auto* next = new QLineEdit(&window);
+  edit->setGeometry(108, 76, 40, 21);
+  next->setGeometry(148, 76, 40, 21);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  window.show();
+  window.activateWindow();
+  edit->setText(QString::fromStdString(pasted));
+  edit->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+  for ([[maybe_unused]] auto _ : state) {
+    next->setFocus(Qt::TabFocusReason);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    edit->repaint();
+  }
+  state.SetLabel(std::to_string(pasted.size()) + " bytes in a line edit");
+}
+
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, short, std::string("abc"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_32k, std::string(16383, 'a') + kAlef)
     ->Unit(benchmark::kMillisecond);
@@ -144,6 +170,11 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, ideographs_1MiB, Repeated(kIdeograph, k
 BENCHMARK_CAPTURE(BM_AnswerOnScreen, digits_1MiB, std::string(kMiB, '7'))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnswerOnScreen, mixed_direction_1MiB,
+                  Repeated(std::string(15, 'a') + kAlef, kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, digits_1MiB, std::string(kMiB, '7'))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, mixed_direction_1MiB,
                   Repeated(std::string(15, 'a') + kAlef, kMiB))
     ->Unit(benchmark::kMillisecond);
 

@@ -172,13 +172,20 @@ def main():
         rows.append((label, f"{ns / floor:.3f}" if floor else "-", duration(ns),
                      duration(floor) if floor else "-", goal_text, met))
 
-    # Any text up to 1 MiB pasted into a box: its message box on the screen.
+    # Any text up to 1 MiB pasted into a box: its message box on the screen, and the whole
+    # answer against what a plain line edit holding the text spends on losing and regaining
+    # the focus.
     box_goal = 300e6
-    for name, ns in run_message_boxes(args.build).items():
+    boxes = run_message_boxes(args.build)
+    for name, ns in boxes.items():
         kind, case = name.split("/", 1)
+        if kind == "BM_FloorRefocus":
+            continue
+        floor = boxes.get(f"BM_FloorRefocus/{case}") if kind == "BM_AnswerOnScreen" else None
         what = "Message box on screen" if kind == "BM_MessageBoxOnScreen" else \
             "Tab to message box on screen, text in the box"
-        rows.append((f"{what}: {case.replace('_', ' ')}", "-", duration(ns), "-",
+        rows.append((f"{what}: {case.replace('_', ' ')}", f"{ns / floor:.2f}" if floor else "-",
+                     duration(ns), duration(floor) if floor else "-",
                      f"< {duration(box_goal)}", "yes" if ns < box_goal else "NO"))
 
     header = ("Measure", "Ratio", "Ours", "Floor", "Goal", "Met")
@@ -198,7 +205,9 @@ def main():
           " controls in plain Qt (bench/same_window.cpp), whose pixels at rest are"
           f" {startup.get('pixels', 'not compared')} to ours; for the form load, the exit event"
           " and the mode change, the same toolkit work in plain Qt on the bare window's 100 line"
-          " edits (build them; Tab to the next; empty and whiten them all).")
+          " edits (build them; Tab to the next; empty and whiten them all); for the Tab to a message"
+          " box, a plain line edit holding the same text losing the focus and getting it back"
+          " with all selected (bench/msgbox_bench.cpp).")
     if startup.get("pixels") != "identical":
         sys.exit("the same window does not show our window's pixels: its floor is not ours")
 

@@ -242,6 +242,28 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedTextTest, testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
+// Past the toolkit's 32,767 characters, in the mode box and in a box: a
+// paste is kept whole, and a key typed into the full box is not dropped.
+TEST_F(PastedTextTest, BoxesAndTheModeBoxTakeTextPastTheToolkitsLimit) {
+  const QString pasted(32767, u'9');
+  ModalBoxes boxes;
+  QGuiApplication::clipboard()->setText(pasted + pasted);
+  click(at(kModeBox));
+  QLineEdit* modeText = lineEditOf(at(kModeBox));
+  modeText->selectAll();
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(modeText->text().size(), 2 * pasted.size()) << "the mode box cut the paste";
+
+  QGuiApplication::clipboard()->setText(pasted);
+  TEdit* edit = box(6, 6);
+  click(edit);
+  key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(lineEdit(edit)->text().size(), pasted.size());
+  key(Qt::Key_End);
+  type("5");
+  EXPECT_EQ(lineEdit(edit)->text(), pasted + "5") << "the key typed into the full box was dropped";
+}
+
 // ---- wrapping -------------------------------------------------------------------------------
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
