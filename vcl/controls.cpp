@@ -195,23 +195,24 @@ void TWinControl::SetFocus() {
 // ---- TEdit ------------------------------------------------------------------
 
 TEdit::TEdit(TComponent* AOwner, TWinControl* AParent)
-    : TWinControl(AOwner, AParent, new EditWidget(this, WidgetOf(AParent)), clWindow, true) {
+    : TEdit(AOwner, AParent, new EditWidget(this, WidgetOf(AParent))) {}
+
+TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
+    : TWinControl(AOwner, AParent, widget, clWindow, true), FEdit(widget) {
   Handle()->setFocusPolicy(Qt::StrongFocus);
   // Text comes in by the keyboard only: a drop would bypass the focus move
   // and the exit event that checks what a box holds.
   Handle()->setAcceptDrops(false);
   // The platform's edit box holds any length; the toolkit's cuts at 32767.
-  static_cast<QLineEdit*>(Handle())->setMaxLength(std::numeric_limits<int>::max());
+  FEdit->setMaxLength(std::numeric_limits<int>::max());
 }
 
-std::string TEdit::Text() const { return FromQt(static_cast<QLineEdit*>(Handle())->text()); }
+std::string TEdit::Text() const { return FromQt(FEdit->text()); }
 void TEdit::SetText(const std::string& text) {
-  static_cast<EditWidget*>(Handle())->setTextByCode(ToQt(text));
+  FEdit->setTextByCode(ToQt(text));
 }
-void TEdit::SelectAll() { static_cast<QLineEdit*>(Handle())->selectAll(); }
-std::string TEdit::SelText() const {
-  return FromQt(static_cast<QLineEdit*>(Handle())->selectedText());
-}
+void TEdit::SelectAll() { FEdit->selectAll(); }
+std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
@@ -415,17 +416,32 @@ void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   takeEdit(before, EditKind::Other);
 }
 
+Qt::Alignment HorizontalAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taCenter:
+      return Qt::AlignHCenter;
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taLeftJustify:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
 // ---- TLabel -----------------------------------------------------------------
 
 TLabel::TLabel(TComponent* AOwner, TWinControl* AParent)
-    : TControl(AOwner, AParent, new QLabel(WidgetOf(AParent)), clBtnFace) {
-  auto* label = static_cast<QLabel*>(Handle());
+    : TLabel(AOwner, AParent, new LabelWidget(WidgetOf(AParent))) {}
+
+TLabel::TLabel(TComponent* AOwner, TWinControl* AParent, LabelWidget* widget)
+    : TControl(AOwner, AParent, widget, clBtnFace), FLabel(widget) {
+  LabelWidget* label = FLabel;
   label->setFocusPolicy(Qt::NoFocus);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
-std::string TLabel::Caption() const { return FromQt(static_cast<QLabel*>(Handle())->text()); }
+std::string TLabel::Caption() const { return FromQt(FLabel->text()); }
 void TLabel::SetCaption(const std::string& caption) {
-  auto* label = static_cast<QLabel*>(Handle());
+  LabelWidget* label = FLabel;
   label->setText(ToQt(caption));
   if (FAutoSize && FPlaced) label->adjustSize();
 }
@@ -434,10 +450,7 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
   FPlaced = true;
 }
 void TLabel::SetAlignment(TAlignment alignment) {
-  const Qt::Alignment horizontal = alignment == taCenter         ? Qt::AlignHCenter
-                                   : alignment == taRightJustify ? Qt::AlignRight
-                                                                 : Qt::AlignLeft;
-  static_cast<QLabel*>(Handle())->setAlignment(horizontal | Qt::AlignTop);
+  FLabel->setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
 }
 void TLabel::SetAutoSize(bool value) { FAutoSize = value; }
 void TLabel::SetTransparent(bool value) {
@@ -456,28 +469,30 @@ void TLabel::ColorChanged() {
 // ---- TPanel -----------------------------------------------------------------
 
 TPanel::TPanel(TComponent* AOwner, TWinControl* AParent)
-    : TWinControl(AOwner, AParent, new PanelWidget(this, WidgetOf(AParent)), clBtnFace, false) {
-  auto* panel = static_cast<QLabel*>(Handle());
+    : TPanel(AOwner, AParent, new PanelWidget(this, WidgetOf(AParent))) {}
+
+TPanel::TPanel(TComponent* AOwner, TWinControl* AParent, PanelWidget* widget)
+    : TWinControl(AOwner, AParent, widget, clBtnFace, false), FPanel(widget) {
+  PanelWidget* panel = FPanel;
   panel->setFocusPolicy(Qt::NoFocus);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(FBevelWidth);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
 }
-std::string TPanel::Caption() const { return FromQt(static_cast<QLabel*>(Handle())->text()); }
-void TPanel::SetCaption(const std::string& caption) {
-  static_cast<QLabel*>(Handle())->setText(ToQt(caption));
-}
+std::string TPanel::Caption() const { return FromQt(FPanel->text()); }
+void TPanel::SetCaption(const std::string& caption) { FPanel->setText(ToQt(caption)); }
 void TPanel::SetBevelWidth(int width) {
   FBevelWidth = width;
-  static_cast<QLabel*>(Handle())->setLineWidth(width);
+  FPanel->setLineWidth(width);
 }
 void TPanel::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
 
 // ---- THeaderControl ---------------------------------------------------------
 
-HeaderWidget::HeaderWidget(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-  setModel(new QStandardItemModel(this));
+HeaderWidget::HeaderWidget(QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), sections_(new QStandardItemModel(this)) {
+  setModel(sections_);
   setFocusPolicy(Qt::NoFocus);
   setSectionsClickable(true);  // sections look like buttons and show a pressed state
   setHighlightSections(false);
@@ -507,36 +522,37 @@ void HeaderWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 THeaderControl::THeaderControl(TComponent* AOwner, TWinControl* AParent)
-    : TWinControl(AOwner, AParent, new HeaderWidget(WidgetOf(AParent)), clBtnFace, false) {}
+    : THeaderControl(AOwner, AParent, new HeaderWidget(WidgetOf(AParent))) {}
+
+THeaderControl::THeaderControl(TComponent* AOwner, TWinControl* AParent, HeaderWidget* widget)
+    : TWinControl(AOwner, AParent, widget, clBtnFace, false), FHeader(widget) {}
 
 void THeaderControl::SetSections(const std::vector<THeaderSection>& sections) {
   FSections = sections;
-  auto* header = static_cast<QHeaderView*>(Handle());
-  auto* model = static_cast<QStandardItemModel*>(header->model());
+  HeaderWidget* header = FHeader;
+  QStandardItemModel* model = header->sections();
   model->setColumnCount(static_cast<int>(sections.size()));
   for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
     const THeaderSection& section = sections[static_cast<std::size_t>(i)];
-    const Qt::Alignment alignment = section.Alignment == taCenter         ? Qt::AlignCenter
-                                    : section.Alignment == taRightJustify ? Qt::AlignRight
-                                                                          : Qt::AlignLeft;
+    const Qt::Alignment alignment = HorizontalAlignment(section.Alignment) | Qt::AlignVCenter;
     model->setHeaderData(i, Qt::Horizontal, ToQt(section.Text));
-    model->setHeaderData(i, Qt::Horizontal, QVariant::fromValue(alignment | Qt::AlignVCenter),
-                         Qt::TextAlignmentRole);
+    model->setHeaderData(i, Qt::Horizontal, QVariant::fromValue(alignment), Qt::TextAlignmentRole);
     header->resizeSection(i, section.Width);
   }
 }
 
-void THeaderControl::SetDragReorder(bool value) {
-  static_cast<QHeaderView*>(Handle())->setSectionsMovable(value);
-}
+void THeaderControl::SetDragReorder(bool value) { FHeader->setSectionsMovable(value); }
 
 // ---- TComboBox --------------------------------------------------------------
 
 TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent)
-    : TWinControl(AOwner, AParent, new ComboWidget(this, WidgetOf(AParent)), clWindow, true) {}
+    : TComboBox(AOwner, AParent, new ComboWidget(this, WidgetOf(AParent))) {}
+
+TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent, ComboWidget* widget)
+    : TWinControl(AOwner, AParent, widget, clWindow, true), FCombo(widget) {}
 
 void TComboBox::SetItems(const std::vector<std::string>& items) {
-  auto* combo = static_cast<ComboWidget*>(Handle());
+  ComboWidget* combo = FCombo;
   QStringList list;
   for (const std::string& item : items) list << ToQt(item);
   combo->clear();
@@ -545,28 +561,24 @@ void TComboBox::SetItems(const std::vector<std::string>& items) {
 }
 
 std::vector<std::string> TComboBox::Items() const {
-  const auto* combo = static_cast<QComboBox*>(Handle());
+  const ComboWidget* combo = FCombo;
   std::vector<std::string> items;
   items.reserve(static_cast<std::size_t>(combo->count()));
   for (int i = 0; i < combo->count(); ++i) items.push_back(FromQt(combo->itemText(i)));
   return items;
 }
 
-int TComboBox::ItemIndex() const { return static_cast<QComboBox*>(Handle())->currentIndex(); }
-void TComboBox::SetItemIndex(int index) {
-  static_cast<QComboBox*>(Handle())->setCurrentIndex(index);
-}
-std::string TComboBox::Text() const {
-  return FromQt(static_cast<QComboBox*>(Handle())->currentText());
-}
+int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+void TComboBox::SetItemIndex(int index) { FCombo->setCurrentIndex(index); }
+std::string TComboBox::Text() const { return FromQt(FCombo->currentText()); }
 void TComboBox::Change() { Application->Invoke(OnChange, this); }
 void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
 ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
-    : QComboBox(parent), ControlLink(combo), combo_(combo) {
+    : QComboBox(parent), ControlLink(combo), combo_(combo), edit_(new SingleUndoLineEdit(this)) {
   setEditable(true);
-  setLineEdit(new SingleUndoLineEdit(this));  // one level of undo, as the boxes have
-  setCompleter(nullptr);                      // the box completes by its own rules
+  setLineEdit(edit_);     // one level of undo, as the boxes have
+  setCompleter(nullptr);  // the box completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way
   // A drop would change the mode behind the pupil's back, as the boxes take none.
@@ -594,15 +606,14 @@ void ComboWidget::clearSelectionKeepingText() {
   QLineEdit* edit = lineEdit();
   const QString text = edit->text();
   const int cursor = edit->cursorPosition();
-  editing_ = true;
+  const QScopedValueRollback<bool> ownEdit(editing_, true);
   setCurrentIndex(-1);  // blanks the text, which is the pupil's and stays
   edit->setText(text);
   edit->setCursorPosition(cursor);
-  editing_ = false;
 }
 
 void ComboWidget::typeCharacter(const QString& character) {
-  auto* edit = static_cast<SingleUndoLineEdit*>(lineEdit());
+  SingleUndoLineEdit* edit = edit_;
   const QString candidate = edit->hasSelectedText()
                                 ? edit->text().left(edit->selectionStart()) + character
                                 : edit->text() + character;
@@ -611,30 +622,32 @@ void ComboWidget::typeCharacter(const QString& character) {
     if (!item.startsWith(candidate, Qt::CaseInsensitive)) continue;
     const bool alreadySelected = currentIndex() == i;
     const EditState before = edit->editState();
-    editing_ = true;
-    setCurrentIndex(i);
-    edit->setText(item);
-    edit->setSelection(static_cast<int>(candidate.size()),
-                       static_cast<int>(item.size() - candidate.size()));
-    edit->takeEdit(before, SingleUndoLineEdit::EditKind::Typing);
-    editing_ = false;
+    {
+      const QScopedValueRollback<bool> ownEdit(editing_, true);
+      setCurrentIndex(i);
+      edit->setText(item);
+      edit->setSelection(static_cast<int>(candidate.size()),
+                         static_cast<int>(item.size() - candidate.size()));
+      edit->takeEdit(before, SingleUndoLineEdit::EditKind::Typing);
+    }
     if (!alreadySelected) combo_->Change();
     return;
   }
-  editing_ = true;
-  edit->editLikeToolkit([&character](QLineEdit& scratch) { scratch.insert(character); },
-                        SingleUndoLineEdit::EditKind::Typing);
-  editing_ = false;
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    edit->editLikeToolkit([&character](QLineEdit& scratch) { scratch.insert(character); },
+                          SingleUndoLineEdit::EditKind::Typing);
+  }
   clearSelectionKeepingText();
   combo_->Change();
 }
 
 void ComboWidget::backspace() {
-  editing_ = true;
-  static_cast<SingleUndoLineEdit*>(lineEdit())
-      ->editLikeToolkit([](QLineEdit& scratch) { scratch.backspace(); },
-                        SingleUndoLineEdit::EditKind::Other);
-  editing_ = false;
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    edit_->editLikeToolkit([](QLineEdit& scratch) { scratch.backspace(); },
+                           SingleUndoLineEdit::EditKind::Other);
+  }
   clearSelectionKeepingText();
   combo_->Change();
 }
@@ -657,9 +670,10 @@ bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ComboWidget::selectFromList(int index) {
-  editing_ = true;
-  setCurrentIndex(index);
-  editing_ = false;
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    setCurrentIndex(index);
+  }
   combo_->Change();
   if (combo_->Focused()) {
     lineEdit()->selectAll();

@@ -11,6 +11,12 @@
 #include "vcl/classes.h"
 
 class QWidget;  // the toolkit widget behind a control; never touched outside vcl
+// Each control's own widget class (vcl/qt/widgets.h), which it holds typed.
+class EditWidget;
+class LabelWidget;
+class PanelWidget;
+class HeaderWidget;
+class ComboWidget;
 class TWinControl;
 class TForm;
 
@@ -131,6 +137,8 @@ class TEdit : public TWinControl {
   void ColorChanged() override;
 
  private:
+  TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget);
+  EditWidget* FEdit;
   bool FAutoSelect = true;
 };
 
@@ -150,6 +158,8 @@ class TLabel : public TControl {
   [[nodiscard]] TColor TextBackground() const override;
 
  private:
+  TLabel(TComponent* AOwner, TWinControl* AParent, LabelWidget* widget);
+  LabelWidget* FLabel;
   bool FAutoSize = true;
   bool FTransparent = false;
   // A label is fitted to its caption once placed: the bounds it is first
@@ -170,6 +180,8 @@ class TPanel : public TWinControl {
   void ColorChanged() override;
 
  private:
+  TPanel(TComponent* AOwner, TWinControl* AParent, PanelWidget* widget);
+  PanelWidget* FPanel;
   int FBevelWidth = 1;
 };
 
@@ -187,6 +199,8 @@ class THeaderControl : public TWinControl {
   void SetDragReorder(bool value);
 
  private:
+  THeaderControl(TComponent* AOwner, TWinControl* AParent, HeaderWidget* widget);
+  HeaderWidget* FHeader;
   std::vector<THeaderSection> FSections;
 };
 
@@ -209,4 +223,8 @@ class TComboBox : public TWinControl {
 
  protected:
   void ColorChanged() override;
+
+ private:
+  TComboBox(TComponent* AOwner, TWinControl* AParent, ComboWidget* widget);
+  ComboWidget* FCombo;
 };

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -115,13 +117,19 @@ class ComboWidget : public QComboBox, public ControlLink {
   // An item the pupil moved to in the open list: selected and reported.
   void selectFromList(int index);
   TComboBox* combo_;
-  bool editing_ = false;       // our own edits raise their change themselves
+  SingleUndoLineEdit* edit_;
+  // Set while the box makes an edit of its own (held by a
+  // QScopedValueRollback, so no early return leaves it set), which raises its
+  // change itself: the toolkit's signals for it are not the pupil's.
+  bool editing_ = false;
   bool movingInList_ = false;  // the list is handling an arrow key we passed on
 };
 
 class HeaderWidget : public QHeaderView {
  public:
   explicit HeaderWidget(QWidget* parent);
+  // The model holding the sections' texts and alignments.
+  [[nodiscard]] QStandardItemModel* sections() const { return sections_; }
 
  protected:
   // The section under a held mouse button is drawn sunken, whatever the style draws.
@@ -129,7 +137,13 @@ class HeaderWidget : public QHeaderView {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QStandardItemModel* sections_;
   int pressedSection_ = -1;
+};
+
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
 };
 
 class PanelWidget : public QLabel, public ControlLink {
@@ -153,3 +167,5 @@ class FormWidget : public QWidget, public ControlLink {
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
 QColor ResolveColor(TColor color);
 QFont ToQtFont(const TFont& font);
+// The toolkit's horizontal alignment for a control's or a section's.
+Qt::Alignment HorizontalAlignment(TAlignment alignment);
