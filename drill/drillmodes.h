@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill modes and the answer rule: what is right for a box in a mode.
+//
+// Names in drill/: as in rtl/ (T types and dm... values as the program's
+// platform names them, PascalCase functions and methods, private members
+// with a trailing underscore, k... constants).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time library's exceptions and integer/text conversions.
 // Text is std::string holding UTF-8; the conversions only look at ASCII.
+//
+// Names in rtl/: the platform's run-time names where they stand in for them
+// (Exception, EConvertError, StrToInt, Random); T types otherwise, PascalCase
+// functions and methods, private members with a trailing underscore.
 #pragma once
 
 #include <stdexcept>

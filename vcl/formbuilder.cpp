@@ -14,86 +14,86 @@
 
 namespace {
 
-class Builder;
+class TFormBuilder;
 using TValue = TFormValue;
 using TKind = TFormValue::TKind;
 
-struct PropertyContext {
-  Builder& builder;
-  const TFormProperty& property;
+struct TPropertyContext {
+  TFormBuilder& Builder;
+  const TFormProperty& Property;
 };
 
 template <class T>
-using Setter = std::function<void(T&, PropertyContext&)>;
+using Setter = std::function<void(T&, TPropertyContext&)>;
 
 // Orders names by the language's rule, so a table finds "left" as "Left".
-struct IdentifierLess {
+struct TIdentifierLess {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return IdentifierBefore(a, b); }
 };
 
 template <class T>
-using Table = std::map<std::string, Setter<T>, IdentifierLess>;
+using Table = std::map<std::string, Setter<T>, TIdentifierLess>;
 
-class Builder {
+class TFormBuilder {
  public:
-  Builder(TForm& form, std::string_view fileName) : form_(form), fileName_(fileName) {}
+  TFormBuilder(TForm& form, std::string_view fileName) : FForm(form), FFileName(fileName) {}
 
   void Build(const TFormObject& root);
 
   [[noreturn]] void Fail(TFormPos pos, const std::string& what) const {
-    throw EFormError(fileName_, pos, what);
+    throw EFormError(FFileName, pos, what);
   }
 
-  const TValue& Expect(PropertyContext& ctx, TKind kind, const char* what) const {
-    if (ctx.property.Value.Kind != kind)
-      Fail(ctx.property.Value.Pos, "property '" + ctx.property.Name + "' needs " + what);
-    return ctx.property.Value;
+  const TValue& Expect(TPropertyContext& ctx, TKind kind, const char* what) const {
+    if (ctx.Property.Value.Kind != kind)
+      Fail(ctx.Property.Value.Pos, "property '" + ctx.Property.Name + "' needs " + what);
+    return ctx.Property.Value;
   }
 
-  int Int(PropertyContext& ctx) const {
+  int Int(TPropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Integer, "an integer");
     if (value.Integer < INT32_MIN || value.Integer > INT32_MAX)
-      Fail(value.Pos, "value of '" + ctx.property.Name + "' out of range");
+      Fail(value.Pos, "value of '" + ctx.Property.Name + "' out of range");
     return static_cast<int>(value.Integer);
   }
 
-  std::string String(PropertyContext& ctx) const {
+  std::string String(TPropertyContext& ctx) const {
     return Expect(ctx, TKind::String, "a string").Text;
   }
   // A stored text that a translation replaces (see formtexts.h).
   [[nodiscard]] std::string Translated(const std::string& text) const {
-    return TranslateFormText(form_.Published().ClassName, text);
+    return TranslateFormText(FForm.Published().ClassName, text);
   }
 
-  bool Bool(PropertyContext& ctx) const {
+  bool Bool(TPropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "True or False");
     if (SameIdentifier(value.Text, "True")) return true;
     if (SameIdentifier(value.Text, "False")) return false;
     Fail(value.Pos,
-         "unknown value '" + value.Text + "' for '" + ctx.property.Name + "' (True or False)");
+         "unknown value '" + value.Text + "' for '" + ctx.Property.Name + "' (True or False)");
   }
 
   template <class E>
-  E Enum(PropertyContext& ctx, std::initializer_list<std::pair<const char*, E>> names) const {
+  E Enum(TPropertyContext& ctx, std::initializer_list<std::pair<const char*, E>> names) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "a name");
     for (const auto& [name, e] : names)
       if (SameIdentifier(name, value.Text)) return e;
-    Fail(value.Pos, "unknown value '" + value.Text + "' for '" + ctx.property.Name + "'");
+    Fail(value.Pos, "unknown value '" + value.Text + "' for '" + ctx.Property.Name + "'");
   }
 
   // Only the value the layer implements is accepted for a few properties.
-  void Only(PropertyContext& ctx, std::string_view accepted) const {
-    const TValue& value = ctx.property.Value;
+  void Only(TPropertyContext& ctx, std::string_view accepted) const {
+    const TValue& value = ctx.Property.Value;
     const std::string text =
         value.Kind == TKind::Integer ? std::to_string(value.Integer) : value.Text;
     if ((value.Kind != TKind::Identifier && value.Kind != TKind::Integer) ||
         !SameIdentifier(text, accepted))
-      Fail(value.Pos, "unsupported value for '" + ctx.property.Name + "' (only " +
+      Fail(value.Pos, "unsupported value for '" + ctx.Property.Name + "' (only " +
                           std::string(accepted) + ")");
   }
 
-  TColor Color(PropertyContext& ctx) const {
+  TColor Color(TPropertyContext& ctx) const {
     return Enum<TColor>(ctx, {{"clBlack", clBlack},
                               {"clWhite", clWhite},
                               {"clLime", clLime},
@@ -106,13 +106,13 @@ class Builder {
                               {"clBtnFace", clBtnFace}});
   }
 
-  TAlignment Alignment(PropertyContext& ctx) const {
+  TAlignment Alignment(TPropertyContext& ctx) const {
     return Enum<TAlignment>(ctx, {{"taLeftJustify", taLeftJustify},
                                   {"taRightJustify", taRightJustify},
                                   {"taCenter", taCenter}});
   }
 
-  TFontStyles FontStyles(PropertyContext& ctx) const {
+  TFontStyles FontStyles(TPropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Set, "a set of font styles");
     TFontStyles styles = 0;
     for (const std::string& name : value.Identifiers) {
@@ -130,20 +130,20 @@ class Builder {
     return styles;
   }
 
-  TNotifyEvent Handler(PropertyContext& ctx) const {
+  TNotifyEvent Handler(TPropertyContext& ctx) const {
     const TValue& value = Expect(ctx, TKind::Identifier, "a handler name");
-    for (const TPublishedMethod& published : form_.Published().Methods) {
+    for (const TPublishedMethod& published : FForm.Published().Methods) {
       if (!SameIdentifier(published.Name, value.Text)) continue;
-      return [form = &form_, call = published.Call](TObject* Sender) { call(*form, Sender); };
+      return [form = &FForm, call = published.Call](TObject* Sender) { call(*form, Sender); };
     }
-    Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.property.Name + "'");
+    Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.Property.Name + "'");
   }
 
-  void DeferActiveControl(PropertyContext& ctx) {
-    activeControl_ = Expect(ctx, TKind::Identifier, "a control name");
+  void DeferActiveControl(TPropertyContext& ctx) {
+    FActiveControl = Expect(ctx, TKind::Identifier, "a control name");
   }
 
-  [[nodiscard]] TForm& Form() const { return form_; }
+  [[nodiscard]] TForm& Form() const { return FForm; }
 
  private:
   template <class T>
@@ -151,30 +151,30 @@ class Builder {
              std::string_view className);
   TControl* CreateControl(const TFormObject& object);
 
-  TForm& form_;
-  std::string fileName_;
-  std::optional<TValue> activeControl_;
-  std::set<std::string_view, IdentifierLess> bound_;  // published fields given a control
+  TForm& FForm;
+  std::string FFileName;
+  std::optional<TValue> FActiveControl;
+  std::set<std::string_view, TIdentifierLess> FBound;  // published fields given a control
 };
 
 // ---- property tables ---------------------------------------------------------
 
-struct Bounds {
-  std::optional<int> left, top, width, height;
+struct TBounds {
+  std::optional<int> Left, Top, Width, Height;
 };
 
 // Properties the stored format carries that have no effect on this toolkit.
 // Each is accepted where its class is, its value checked and dropped.
-struct IgnoredProperty {
+struct TIgnoredProperty {
   enum class TCheck : std::uint8_t { Boolean, Integer, Only };
-  std::string_view owner;  // TControl for every control, THeaderSection for a header's items
-  std::string_view name;
-  TCheck check;
-  std::string_view only;  // the one value accepted, with TCheck::Only
-  std::string_view reason;
+  std::string_view Owner;  // TControl for every control, THeaderSection for a header's items
+  std::string_view Name;
+  TCheck Check;
+  std::string_view Only;  // the one value accepted, with TCheck::Only
+  std::string_view Reason;
 };
-using TCheck = IgnoredProperty::TCheck;
-constexpr IgnoredProperty kIgnoredProperties[] = {
+using TCheck = TIgnoredProperty::TCheck;
+constexpr TIgnoredProperty kIgnoredProperties[] = {
     {"TControl", "Font.Charset", TCheck::Only, "DEFAULT_CHARSET",
      "the toolkit's text is Unicode; only the default character set means that"},
     {"TForm", "Scaled", TCheck::Boolean, "",
@@ -193,45 +193,45 @@ constexpr IgnoredProperty kIgnoredProperties[] = {
     {"THeaderSection", "ImageIndex", TCheck::Integer, "", "a header carries no images"},
 };
 
-void CheckIgnored(const IgnoredProperty& ignored, PropertyContext& ctx) {
-  switch (ignored.check) {
+void CheckIgnored(const TIgnoredProperty& ignored, TPropertyContext& ctx) {
+  switch (ignored.Check) {
     case TCheck::Boolean:
-      ctx.builder.Bool(ctx);
+      ctx.Builder.Bool(ctx);
       break;
     case TCheck::Integer:
-      ctx.builder.Int(ctx);
+      ctx.Builder.Int(ctx);
       break;
     case TCheck::Only:
-      ctx.builder.Only(ctx, ignored.only);
+      ctx.Builder.Only(ctx, ignored.Only);
       break;
   }
 }
 
 template <class T>
 void AddIgnoredProperties(Table<T>& table, std::string_view owner) {
-  for (const IgnoredProperty& ignored : kIgnoredProperties)
-    if (ignored.owner == owner)
-      table[std::string(ignored.name)] = [&ignored](T&, PropertyContext& ctx) {
+  for (const TIgnoredProperty& ignored : kIgnoredProperties)
+    if (ignored.Owner == owner)
+      table[std::string(ignored.Name)] = [&ignored](T&, TPropertyContext& ctx) {
         CheckIgnored(ignored, ctx);
       };
 }
 
 template <class T>
 void AddControlProperties(Table<T>& table) {
-  table["Tag"] = [](T& c, PropertyContext& ctx) { c.Tag = ctx.builder.Int(ctx); };
-  table["Color"] = [](T& c, PropertyContext& ctx) { c.SetColor(ctx.builder.Color(ctx)); };
-  table["ParentFont"] = [](T& c, PropertyContext& ctx) { c.SetParentFont(ctx.builder.Bool(ctx)); };
-  table["Font.Name"] = [](T& c, PropertyContext& ctx) {
-    c.Font().SetName(ctx.builder.String(ctx));
+  table["Tag"] = [](T& c, TPropertyContext& ctx) { c.Tag = ctx.Builder.Int(ctx); };
+  table["Color"] = [](T& c, TPropertyContext& ctx) { c.SetColor(ctx.Builder.Color(ctx)); };
+  table["ParentFont"] = [](T& c, TPropertyContext& ctx) { c.SetParentFont(ctx.Builder.Bool(ctx)); };
+  table["Font.Name"] = [](T& c, TPropertyContext& ctx) {
+    c.Font().SetName(ctx.Builder.String(ctx));
   };
-  table["Font.Height"] = [](T& c, PropertyContext& ctx) {
-    c.Font().SetHeight(ctx.builder.Int(ctx));
+  table["Font.Height"] = [](T& c, TPropertyContext& ctx) {
+    c.Font().SetHeight(ctx.Builder.Int(ctx));
   };
-  table["Font.Color"] = [](T& c, PropertyContext& ctx) {
-    c.Font().SetColor(ctx.builder.Color(ctx));
+  table["Font.Color"] = [](T& c, TPropertyContext& ctx) {
+    c.Font().SetColor(ctx.Builder.Color(ctx));
   };
-  table["Font.Style"] = [](T& c, PropertyContext& ctx) {
-    c.Font().SetStyle(ctx.builder.FontStyles(ctx));
+  table["Font.Style"] = [](T& c, TPropertyContext& ctx) {
+    c.Font().SetStyle(ctx.Builder.FontStyles(ctx));
   };
   AddIgnoredProperties(table, "TControl");
 }
@@ -239,18 +239,18 @@ void AddControlProperties(Table<T>& table) {
 template <class T>
 void AddWinControlProperties(Table<T>& table) {
   AddControlProperties(table);
-  table["TabOrder"] = [](T& c, PropertyContext& ctx) { c.SetTabOrder(ctx.builder.Int(ctx)); };
-  table["TabStop"] = [](T& c, PropertyContext& ctx) { c.SetTabStop(ctx.builder.Bool(ctx)); };
-  table["OnExit"] = [](T& c, PropertyContext& ctx) { c.OnExit = ctx.builder.Handler(ctx); };
+  table["TabOrder"] = [](T& c, TPropertyContext& ctx) { c.SetTabOrder(ctx.Builder.Int(ctx)); };
+  table["TabStop"] = [](T& c, TPropertyContext& ctx) { c.SetTabStop(ctx.Builder.Bool(ctx)); };
+  table["OnExit"] = [](T& c, TPropertyContext& ctx) { c.OnExit = ctx.Builder.Handler(ctx); };
 }
 
 const Table<TEdit>& EditProperties() {
   static const Table<TEdit> table = [] {
     Table<TEdit> t;
     AddWinControlProperties(t);
-    t["Text"] = [](TEdit& c, PropertyContext& ctx) { c.SetText(ctx.builder.String(ctx)); };
-    t["AutoSelect"] = [](TEdit& c, PropertyContext& ctx) {
-      c.SetAutoSelect(ctx.builder.Bool(ctx));
+    t["Text"] = [](TEdit& c, TPropertyContext& ctx) { c.SetText(ctx.Builder.String(ctx)); };
+    t["AutoSelect"] = [](TEdit& c, TPropertyContext& ctx) {
+      c.SetAutoSelect(ctx.Builder.Bool(ctx));
     };
     return t;
   }();
@@ -261,13 +261,13 @@ const Table<TLabel>& LabelProperties() {
   static const Table<TLabel> table = [] {
     Table<TLabel> t;
     AddControlProperties(t);
-    t["Caption"] = [](TLabel& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
-    t["Alignment"] = [](TLabel& c, PropertyContext& ctx) {
-      c.SetAlignment(ctx.builder.Alignment(ctx));
+    t["Caption"] = [](TLabel& c, TPropertyContext& ctx) { c.SetCaption(ctx.Builder.String(ctx)); };
+    t["Alignment"] = [](TLabel& c, TPropertyContext& ctx) {
+      c.SetAlignment(ctx.Builder.Alignment(ctx));
     };
-    t["AutoSize"] = [](TLabel& c, PropertyContext& ctx) { c.SetAutoSize(ctx.builder.Bool(ctx)); };
-    t["Transparent"] = [](TLabel& c, PropertyContext& ctx) {
-      c.SetTransparent(ctx.builder.Bool(ctx));
+    t["AutoSize"] = [](TLabel& c, TPropertyContext& ctx) { c.SetAutoSize(ctx.Builder.Bool(ctx)); };
+    t["Transparent"] = [](TLabel& c, TPropertyContext& ctx) {
+      c.SetTransparent(ctx.Builder.Bool(ctx));
     };
     return t;
   }();
@@ -278,9 +278,9 @@ const Table<TPanel>& PanelProperties() {
   static const Table<TPanel> table = [] {
     Table<TPanel> t;
     AddWinControlProperties(t);
-    t["Caption"] = [](TPanel& c, PropertyContext& ctx) { c.SetCaption(ctx.builder.String(ctx)); };
-    t["BevelWidth"] = [](TPanel& c, PropertyContext& ctx) {
-      c.SetBevelWidth(ctx.builder.Int(ctx));
+    t["Caption"] = [](TPanel& c, TPropertyContext& ctx) { c.SetCaption(ctx.Builder.String(ctx)); };
+    t["BevelWidth"] = [](TPanel& c, TPropertyContext& ctx) {
+      c.SetBevelWidth(ctx.Builder.Int(ctx));
     };
     return t;
   }();
@@ -290,10 +290,10 @@ const Table<TPanel>& PanelProperties() {
 const Table<THeaderSection>& SectionProperties() {
   static const Table<THeaderSection> table = [] {
     Table<THeaderSection> t;
-    t["Width"] = [](THeaderSection& c, PropertyContext& ctx) { c.Width = ctx.builder.Int(ctx); };
-    t["Text"] = [](THeaderSection& c, PropertyContext& ctx) { c.Text = ctx.builder.String(ctx); };
-    t["Alignment"] = [](THeaderSection& c, PropertyContext& ctx) {
-      c.Alignment = ctx.builder.Alignment(ctx);
+    t["Width"] = [](THeaderSection& c, TPropertyContext& ctx) { c.Width = ctx.Builder.Int(ctx); };
+    t["Text"] = [](THeaderSection& c, TPropertyContext& ctx) { c.Text = ctx.Builder.String(ctx); };
+    t["Alignment"] = [](THeaderSection& c, TPropertyContext& ctx) {
+      c.Alignment = ctx.Builder.Alignment(ctx);
     };
     AddIgnoredProperties(t, "THeaderSection");
     return t;
@@ -306,21 +306,21 @@ const Table<THeaderControl>& HeaderProperties() {
     Table<THeaderControl> t;
     AddWinControlProperties(t);
     AddIgnoredProperties(t, "THeaderControl");
-    t["DragReorder"] = [](THeaderControl& c, PropertyContext& ctx) {
-      c.SetDragReorder(ctx.builder.Bool(ctx));
+    t["DragReorder"] = [](THeaderControl& c, TPropertyContext& ctx) {
+      c.SetDragReorder(ctx.Builder.Bool(ctx));
     };
-    t["Sections"] = [](THeaderControl& c, PropertyContext& ctx) {
-      const TValue& value = ctx.builder.Expect(ctx, TKind::Collection, "a list of items");
+    t["Sections"] = [](THeaderControl& c, TPropertyContext& ctx) {
+      const TValue& value = ctx.Builder.Expect(ctx, TKind::Collection, "a list of items");
       std::vector<THeaderSection> sections;
       for (const std::vector<TFormProperty>& item : value.CollectionItems) {
         THeaderSection section;
         for (const TFormProperty& property : item) {
-          PropertyContext inner{ctx.builder, property};
+          TPropertyContext inner{ctx.Builder, property};
           if (auto found = SectionProperties().find(property.Name);
               found != SectionProperties().end())
             found->second(section, inner);
           else
-            ctx.builder.Fail(property.Pos,
+            ctx.Builder.Fail(property.Pos,
                              "unknown property '" + property.Name + "' of a header section");
         }
         sections.push_back(section);
@@ -337,17 +337,17 @@ const Table<TComboBox>& ComboProperties() {
     Table<TComboBox> t;
     AddWinControlProperties(t);
     AddIgnoredProperties(t, "TComboBox");
-    t["Items.Strings"] = [](TComboBox& c, PropertyContext& ctx) {
-      const TValue& value = ctx.builder.Expect(ctx, TKind::List, "a list of strings");
+    t["Items.Strings"] = [](TComboBox& c, TPropertyContext& ctx) {
+      const TValue& value = ctx.Builder.Expect(ctx, TKind::List, "a list of strings");
       std::vector<std::string> items;
       for (const TValue& item : value.Items) {
-        if (item.Kind != TKind::String) ctx.builder.Fail(item.Pos, "list item must be a string");
-        items.push_back(ctx.builder.Translated(item.Text));
+        if (item.Kind != TKind::String) ctx.Builder.Fail(item.Pos, "list item must be a string");
+        items.push_back(ctx.Builder.Translated(item.Text));
       }
       c.SetItems(items);
     };
-    t["OnChange"] = [](TComboBox& c, PropertyContext& ctx) {
-      c.OnChange = ctx.builder.Handler(ctx);
+    t["OnChange"] = [](TComboBox& c, TPropertyContext& ctx) {
+      c.OnChange = ctx.Builder.Handler(ctx);
     };
     return t;
   }();
@@ -358,28 +358,28 @@ const Table<TForm>& FormProperties() {
   static const Table<TForm> table = [] {
     Table<TForm> t;
     AddControlProperties(t);
-    t["Caption"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetCaption(ctx.builder.Translated(ctx.builder.String(ctx)));
+    t["Caption"] = [](TForm& c, TPropertyContext& ctx) {
+      c.SetCaption(ctx.Builder.Translated(ctx.Builder.String(ctx)));
     };
-    t["ClientWidth"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetClientSize(ctx.builder.Int(ctx), c.ClientHeight());
+    t["ClientWidth"] = [](TForm& c, TPropertyContext& ctx) {
+      c.SetClientSize(ctx.Builder.Int(ctx), c.ClientHeight());
     };
-    t["ClientHeight"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetClientSize(c.ClientWidth(), ctx.builder.Int(ctx));
+    t["ClientHeight"] = [](TForm& c, TPropertyContext& ctx) {
+      c.SetClientSize(c.ClientWidth(), ctx.Builder.Int(ctx));
     };
-    t["BorderStyle"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetBorderStyle(ctx.builder.Enum<TFormBorderStyle>(ctx, {{"bsNone", bsNone},
+    t["BorderStyle"] = [](TForm& c, TPropertyContext& ctx) {
+      c.SetBorderStyle(ctx.Builder.Enum<TFormBorderStyle>(ctx, {{"bsNone", bsNone},
                                                                 {"bsSingle", bsSingle},
                                                                 {"bsSizeable", bsSizeable},
                                                                 {"bsDialog", bsDialog}}));
     };
-    t["Position"] = [](TForm& c, PropertyContext& ctx) {
-      c.SetPosition(ctx.builder.Enum<TPosition>(
+    t["Position"] = [](TForm& c, TPropertyContext& ctx) {
+      c.SetPosition(ctx.Builder.Enum<TPosition>(
           ctx, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}));
     };
     AddIgnoredProperties(t, "TForm");
-    t["ActiveControl"] = [](TForm&, PropertyContext& ctx) { ctx.builder.DeferActiveControl(ctx); };
-    t["OnCreate"] = [](TForm& c, PropertyContext& ctx) { c.OnCreate = ctx.builder.Handler(ctx); };
+    t["ActiveControl"] = [](TForm&, TPropertyContext& ctx) { ctx.Builder.DeferActiveControl(ctx); };
+    t["OnCreate"] = [](TForm& c, TPropertyContext& ctx) { c.OnCreate = ctx.Builder.Handler(ctx); };
     return t;
   }();
   return table;
@@ -388,63 +388,63 @@ const Table<TForm>& FormProperties() {
 // ---- building ----------------------------------------------------------------
 
 template <class T>
-void Builder::Apply(T& control, const Table<T>& setters, const TFormObject& object,
-                    std::string_view className) {
-  Bounds bounds;
-  std::set<std::string, IdentifierLess> seen;
+void TFormBuilder::Apply(T& control, const Table<T>& setters, const TFormObject& object,
+                         std::string_view className) {
+  TBounds bounds;
+  std::set<std::string, TIdentifierLess> seen;
   for (const TFormProperty& property : object.Properties) {
     if (!seen.insert(property.Name).second)
       Fail(property.Pos, "property '" + property.Name + "' given twice");
-    PropertyContext ctx{*this, property};
+    TPropertyContext ctx{*this, property};
     if (SameIdentifier(property.Name, "Left"))
-      bounds.left = Int(ctx);
+      bounds.Left = Int(ctx);
     else if (SameIdentifier(property.Name, "Top"))
-      bounds.top = Int(ctx);
+      bounds.Top = Int(ctx);
     else if (SameIdentifier(property.Name, "Width"))
-      bounds.width = Int(ctx);
+      bounds.Width = Int(ctx);
     else if (SameIdentifier(property.Name, "Height"))
-      bounds.height = Int(ctx);
+      bounds.Height = Int(ctx);
     else if (auto found = setters.find(property.Name); found != setters.end())
       found->second(control, ctx);
     else
       Fail(property.Pos, "unknown property '" + property.Name + "' of " + std::string(className));
   }
   if constexpr (!std::is_same_v<T, TForm>) {
-    control.SetBounds(bounds.left.value_or(0), bounds.top.value_or(0), bounds.width.value_or(0),
-                      bounds.height.value_or(0));
+    control.SetBounds(bounds.Left.value_or(0), bounds.Top.value_or(0), bounds.Width.value_or(0),
+                      bounds.Height.value_or(0));
   }
 }
 
-TControl* Builder::CreateControl(const TFormObject& object) {
+TControl* TFormBuilder::CreateControl(const TFormObject& object) {
   const std::string& cls = object.ClassName;
   auto make = [&](auto* control, const auto& table) -> TControl* {
     control->SetName(object.Name);
     Apply(*control, table, object, cls);
     return control;
   };
-  if (SameIdentifier(cls, "TEdit")) return make(new TEdit(&form_, &form_), EditProperties());
-  if (SameIdentifier(cls, "TLabel")) return make(new TLabel(&form_, &form_), LabelProperties());
-  if (SameIdentifier(cls, "TPanel")) return make(new TPanel(&form_, &form_), PanelProperties());
+  if (SameIdentifier(cls, "TEdit")) return make(new TEdit(&FForm, &FForm), EditProperties());
+  if (SameIdentifier(cls, "TLabel")) return make(new TLabel(&FForm, &FForm), LabelProperties());
+  if (SameIdentifier(cls, "TPanel")) return make(new TPanel(&FForm, &FForm), PanelProperties());
   if (SameIdentifier(cls, "THeaderControl"))
-    return make(new THeaderControl(&form_, &form_), HeaderProperties());
+    return make(new THeaderControl(&FForm, &FForm), HeaderProperties());
   if (SameIdentifier(cls, "TComboBox"))
-    return make(new TComboBox(&form_, &form_), ComboProperties());
+    return make(new TComboBox(&FForm, &FForm), ComboProperties());
   Fail(object.Pos, "unknown class '" + cls + "' of '" + object.Name + "'");
 }
 
-void Builder::Build(const TFormObject& root) {
-  const TPublishedTable& published = form_.Published();
+void TFormBuilder::Build(const TFormObject& root) {
+  const TPublishedTable& published = FForm.Published();
   if (!SameIdentifier(root.ClassName, published.ClassName))
     Fail(root.Pos, "the description is of class '" + root.ClassName + "', the form is '" +
                        std::string(published.ClassName) + "'");
-  form_.SetName(root.Name);
-  Apply(form_, FormProperties(), root, root.ClassName);
+  FForm.SetName(root.Name);
+  Apply(FForm, FormProperties(), root, root.ClassName);
 
   struct Named {
     TFormPos pos;
     TControl* control;
   };
-  std::map<std::string, Named, IdentifierLess> names{{root.Name, {root.Pos, nullptr}}};
+  std::map<std::string, Named, TIdentifierLess> names{{root.Name, {root.Pos, nullptr}}};
   for (const TFormObject& child : root.Children) {
     auto [at, fresh] = names.emplace(child.Name, Named{child.Pos, nullptr});
     if (!fresh)
@@ -459,20 +459,20 @@ void Builder::Build(const TFormObject& root) {
                      [&](const TPublishedField& f) { return SameIdentifier(f.Name, child.Name); });
     if (field == published.Fields.end())
       Fail(child.Pos, "the form has no field for '" + child.Name + "'");
-    if (!field->Bind(form_, control))
+    if (!field->Bind(FForm, control))
       Fail(child.Pos, "field '" + std::string(field->Name) + "' is of another class");
-    bound_.insert(field->Name);
+    FBound.insert(field->Name);
   }
-  if (activeControl_) {
-    const auto named = names.find(activeControl_->Text);
+  if (FActiveControl) {
+    const auto named = names.find(FActiveControl->Text);
     auto* control =
         named != names.end() ? dynamic_cast<TWinControl*>(named->second.control) : nullptr;
     if (control == nullptr)
-      Fail(activeControl_->Pos, "unknown control '" + activeControl_->Text + "'");
-    form_.SetActiveControl(control);
+      Fail(FActiveControl->Pos, "unknown control '" + FActiveControl->Text + "'");
+    FForm.SetActiveControl(control);
   }
   for (const TPublishedField& field : published.Fields)
-    if (!bound_.contains(field.Name))
+    if (!FBound.contains(field.Name))
       Fail(root.Pos, "the description has no control '" + std::string(field.Name) + "'");
 }
 
@@ -481,6 +481,6 @@ void Builder::Build(const TFormObject& root) {
 void TForm::Load() {
   const TFormObject root =
       ParseFormDescription(*FPublished.Description, FPublished.DescriptionName);
-  Builder(*this, FPublished.DescriptionName).Build(root);
+  TFormBuilder(*this, FPublished.DescriptionName).Build(root);
   Application->Invoke(OnCreate, this);
 }
