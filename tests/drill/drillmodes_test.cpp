@@ -7,43 +7,57 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gwmain_facts.h"
 #include "rtl/sysutils.h"
+#include "vcl/formreader.h"
 
 namespace {
 
-// The answer boxes' control names as the window lays them out, by row and column.
-constexpr std::array<std::array<std::string_view, 10>, 10> kBoxNames{{
-    {"edt00", "edt10", "edt20", "Edit86", "Edit91", "Edit92", "Edit89", "Edit93", "Edit94",
-     "Edit90"},
-    {"edt01", "Edit87", "Edit2", "Edit88", "Edit3", "Edit8", "Edit4", "Edit9", "Edit5", "Edit10"},
-    {"edt02", "Edit7", "Edit11", "Edit12", "Edit13", "Edit14", "Edit19", "Edit15", "Edit20",
-     "Edit25"},
-    {"edt03", "Edit21", "Edit17", "Edit22", "Edit18", "Edit23", "Edit28", "Edit24", "Edit29",
-     "Edit30"},
-    {"edt04", "Edit31", "Edit27", "Edit32", "Edit33", "Edit38", "Edit34", "Edit35", "Edit40",
-     "Edit39"},
-    {"edt05", "Edit41", "Edit37", "Edit42", "Edit43", "Edit48", "Edit44", "Edit45", "Edit50",
-     "Edit49"},
-    {"edt06", "Edit51", "Edit47", "Edit52", "Edit53", "Edit54", "Edit55", "Edit61", "Edit67",
-     "Edit73"},
-    {"edt07", "Edit62", "Edit57", "Edit58", "Edit59", "Edit60", "Edit66", "Edit64", "Edit63",
-     "Edit68"},
-    {"edt08", "Edit69", "Edit80", "Edit75", "Edit81", "Edit70", "Edit76", "Edit82", "Edit65",
-     "Edit71"},
-    {"edt09", "Edit83", "Edit72", "Edit78", "Edit84", "Edit79", "Edit85", "Edit98", "Edit97",
-     "Edit96"},
-}};
+// The answer boxes' control names as the window lays them out, by row and
+// column: read from the stored description where it places each box, so
+// the description stays the one list of them.
+using TBoxNames = std::array<std::array<std::string, 10>, 10>;
+const TBoxNames& BoxNames() {
+  static const TBoxNames names = [] {
+    std::ifstream in(GRIDWISE_MAIN_FORM, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    TBoxNames found;
+    for (const TFormObject& child : ParseFormDescription(text.str(), "gwmain.form").Children) {
+      if (!SameIdentifier(child.ClassName, "TEdit")) continue;
+      std::int64_t left = -1;
+      std::int64_t top = -1;
+      for (const TFormProperty& property : child.Properties) {
+        if (SameIdentifier(property.Name, "Left")) left = property.Value.Integer;
+        if (SameIdentifier(property.Name, "Top")) top = property.Value.Integer;
+      }
+      const auto column = static_cast<std::size_t>((left - kGridLeft) / kColumnStep);
+      const auto row = static_cast<std::size_t>((top - kGridTop) / kRowStep);
+      found.at(row).at(column) = child.Name;
+    }
+    return found;
+  }();
+  return names;
+}
+
+TEST(BoxNamesTest, TheDescriptionPlacesABoxAtEveryColumnAndRow) {
+  for (std::size_t row = 0; row < 10; ++row)
+    for (std::size_t column = 0; column < 10; ++column)
+      EXPECT_FALSE(BoxNames()[row][column].empty()) << "column " << column << ", row " << row;
+}
 
 constexpr std::array<TDrillMode, 3> kAllModes{dmMultiplication, dmAddition, dmSubtraction};
 
 // The box at a column and row, with the Tag the layout stores for it.
 TAnswerBox BoxAt(int column, int row) {
-  return {kBoxNames.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)),
+  return {BoxNames().at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)),
           StoredTag(column, row)};
 }
 
