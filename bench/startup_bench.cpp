@@ -244,23 +244,39 @@ double ProcessCpuMs(pid_t pid) {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// A program and its environment, made ready before the clock starts.
+class Command {
+ public:
+  Command(const std::string& program, const std::vector<std::string>& env)
+      : program_(program), argv_{const_cast<char*>(program_.c_str()), nullptr} {
+    envp_.reserve(env.size() + 1);
+    for (const std::string& e : env) envp_.push_back(const_cast<char*>(e.c_str()));
+    envp_.push_back(nullptr);
+  }
+
+  [[nodiscard]] pid_t Start() const {
+    const pid_t pid = fork();
+    if (pid < 0) Fail("fork");
+    if (pid == 0) {
+      execve(program_.c_str(), argv_.data(), envp_.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
+ private:
+  std::string program_;
+  std::vector<char*> argv_;
+  std::vector<char*> envp_;
+};
+
 Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std::string>& env,
             std::chrono::milliseconds idle) {
-  std::vector<char*> envp;
-  envp.reserve(env.size() + 1);
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
-
+  const Command command(program, env);
   watcher.Drain();
   Run run;
   const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) Fail("fork");
-  if (pid == 0) {
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
+  const pid_t pid = command.Start();
   const auto window = watcher.WaitForMap(pid, start + 20s);
   const auto mapped = Clock::now();
   if (window) {
@@ -303,18 +319,9 @@ Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std:
 // focused box's caret blinks, so a few looks catch it on and off.
 std::set<std::vector<std::uint32_t>> Looks(Watcher& watcher, const std::string& program,
                                            const std::vector<std::string>& env) {
-  std::vector<char*> envp;
-  envp.reserve(env.size() + 1);
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+  const Command command(program, env);
   watcher.Drain();
-  const pid_t pid = fork();
-  if (pid < 0) Fail("fork");
-  if (pid == 0) {
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
+  const pid_t pid = command.Start();
   std::set<std::vector<std::uint32_t>> looks;
   const auto window = watcher.WaitForMap(pid, Clock::now() + 20s);
   if (window) {
