@@ -64,6 +64,8 @@ def scenario_destroyed_box(s):
     box = main.answer(2, 2, str(2 * 2), "Information", click=False)
     main.dismiss(box, "praise-after-destroyed-box")
     main.expect_boxes([(2, 2)], LIME, "answered-after-destroyed-box")
+    if s.program_output().strip():
+        raise Failure(f"the program printed after its box was destroyed:\n{s.program_output()}")
 
 
 def scenario_small_scaled(s):
