@@ -167,10 +167,20 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, right_to_left_1MiB,
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, ideographs_1MiB, Repeated(kIdeograph, kMiB))
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, mixed_direction_32k, std::string(16383, 'a') + kAlef)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, combining_marks_32k,
+                  Then("e", Repeated(kRingAbove, 2 * 32766 + 1)))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnswerOnScreen, digits_1MiB, std::string(kMiB, '7'))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnswerOnScreen, mixed_direction_1MiB,
                   Repeated(std::string(15, 'a') + kAlef, kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, mixed_direction_32k, std::string(16383, 'a') + kAlef)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, combining_marks_32k,
+                  Then("e", Repeated(kRingAbove, 2 * 32766 + 1)))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FloorRefocus, digits_1MiB, std::string(kMiB, '7'))
     ->Unit(benchmark::kMillisecond);
