@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
 
-WAIT = 20.0
+WAIT = 30.0
 SKIP = 77
 LIME = (0, 255, 0)
 BOX_00 = (28, 16)  # top-left client pixel of the box in column 0, row 0
@@ -109,14 +109,37 @@ class Compositor:
         # The virtual keyboard's first key can be lost while it enters: a short pause first.
         self.run("wtype", "-s", "300", *args)
 
-    def pixel(self, x, y):
+    def screenshot(self):
+        """The output as grim sees it: (width, RGB bytes)."""
         ppm = self.run("grim", "-t", "ppm", "-")
         match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
         if not match:
             raise Failure("grim gave no PPM")
-        width = int(match.group(1))
-        i = match.end() + (y * width + x) * 3
-        return tuple(ppm[i:i + 3])
+        return int(match.group(1)), ppm[match.end():]
+
+    def pixel(self, x, y):
+        width, rgb = self.screenshot()
+        i = (y * width + x) * 3
+        return tuple(rgb[i:i + 3])
+
+    def has_text(self, x, y, w, h):
+        """Whether the rectangle shows a glyph: dark pixels in three columns or more (the caret
+        is one column)."""
+        width, rgb = self.screenshot()
+        columns = {dx for dy in range(h) for dx in range(w)
+                   if sum(rgb[((y + dy) * width + x + dx) * 3:][:3]) < 300}
+        return len(columns) >= 3
+
+    def retried(self, what, keys, probe, tries=4):
+        """Sends keys until probe sees their effect: the virtual keyboard can lose keys while it
+        enters, more so on a loaded machine."""
+        for _ in range(tries):
+            self.type(*keys)
+            try:
+                return xsession.wait_for(what, probe, WAIT / tries)
+            except Failure:
+                continue
+        raise Failure(f"no {what} after {tries} tries of {keys}")
 
     def stop(self):
         self.x.stop()
@@ -148,19 +171,23 @@ def main(argv):
             raise Failure(f"the compositor files the window under {app_id!r}, "
                           f"not the desktop id {desktop_id!r}")
 
-        # The focus starts in column 0, row 0, where 0 is right in multiplication.
-        wayland.type("0", "-k", "Tab")
-        praise = xsession.wait_for(
-            "the praise box", lambda: next((w for w in wayland.windows()
-                                            if w[1] == "Information"), None), WAIT)
+        # The focus starts in column 0, row 0, where 0 is right in multiplication (and so is 00,
+        # should a retried key arrive twice).
+        box_x, box_y = rect[0] + BOX_00[0], rect[1] + BOX_00[1]
+        wayland.retried("digit in the box", ["0"],
+                        lambda: wayland.has_text(box_x + 3, box_y + 4, 26, 13))
+
+        def praise_box():
+            return next((w for w in wayland.windows() if w[1] == "Information"), None)
+
+        praise = wayland.retried("praise box", ["-k", "Tab"], praise_box)
         print(f"after 0 and Tab: a box {praise[1]!r} at {praise[2]}")
         x, y = rect[0] + BOX_00[0] + 31, rect[1] + BOX_00[1] + 10
         colour = xsession.wait_for("the box to turn lime",
                                    lambda: wayland.pixel(x, y) == LIME and LIME, WAIT)
         print(f"the box in column 0, row 0 shows {colour} on grim's screenshot")
-        wayland.type("-k", "Return")
-        xsession.wait_for("the praise box to close", lambda: not any(
-            w[1] == "Information" for w in wayland.windows()), WAIT)
+        wayland.retried("praise box closed", ["-k", "Return"],
+                        lambda: not any(w[1] == "Information" for w in wayland.windows()))
         print("PASS: wayland")
         return 0
     except Failure as failure:
