@@ -173,18 +173,23 @@ def main(argv):
 
         # The focus starts in column 0, row 0, where 0 is right in multiplication (and so is 00,
         # should a retried key arrive twice).
-        box_x, box_y = rect[0] + BOX_00[0], rect[1] + BOX_00[1]
-        wayland.retried("digit in the box", ["0"],
-                        lambda: wayland.has_text(box_x + 3, box_y + 4, 26, 13))
+        def digit_in_box():
+            _, _, (left, top, _, _) = main_window()
+            return wayland.has_text(left + BOX_00[0] + 3, top + BOX_00[1] + 4, 26, 13)
+
+        wayland.retried("digit in the box", ["0"], digit_in_box)
 
         def praise_box():
             return next((w for w in wayland.windows() if w[1] == "Information"), None)
 
         praise = wayland.retried("praise box", ["-k", "Tab"], praise_box)
         print(f"after 0 and Tab: a box {praise[1]!r} at {praise[2]}")
-        x, y = rect[0] + BOX_00[0] + 31, rect[1] + BOX_00[1] + 10
-        colour = xsession.wait_for("the box to turn lime",
-                                   lambda: wayland.pixel(x, y) == LIME and LIME, WAIT)
+        def box_colour():
+            # Where the window is now: sway may still have been placing it when it first showed.
+            _, _, (left, top, _, _) = main_window()
+            return wayland.pixel(left + BOX_00[0] + 31, top + BOX_00[1] + 10) == LIME and LIME
+
+        colour = xsession.wait_for("the box to turn lime", box_colour, WAIT)
         print(f"the box in column 0, row 0 shows {colour} on grim's screenshot")
         wayland.retried("praise box closed", ["-k", "Return"],
                         lambda: not any(w[1] == "Information" for w in wayland.windows()))
