@@ -181,25 +181,25 @@ static TWinControl* ClickFocusTarget(QWidget* widget, QPoint position) {
 }
 
 bool VclApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = true;
-  const std::exception_ptr error = Application->RunHandler(
-      [&](TObject*) {
-        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
-            receiver->isWidgetType()) {
-          auto* widget = static_cast<QWidget*>(receiver);
-          auto* press = static_cast<QMouseEvent*>(event);
-          if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
-            TForm* form = target->ParentForm();
-            if (form != nullptr && form->ActiveControl() != target &&
-                !form->MoveFocus(target, TFocusCause::Click))
-              return;  // the move was cancelled: the press goes nowhere
-          }
-        }
-        handled = QApplication::notify(receiver, event);
-      },
-      nullptr);
-  if (error) Application->HandlerDone(error, nullptr);
-  return error ? true : handled;
+  // Every event passes here, so no handler object is made for it: what
+  // escapes goes to the same report as a handler's.
+  try {
+    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+        receiver->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(receiver);
+      auto* press = static_cast<QMouseEvent*>(event);
+      if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
+        TForm* form = target->ParentForm();
+        if (form != nullptr && form->ActiveControl() != target &&
+            !form->MoveFocus(target, TFocusCause::Click))
+          return true;  // the move was cancelled: the press goes nowhere
+      }
+    }
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    Application->HandlerDone(std::current_exception(), nullptr);
+    return true;
+  }
 }
 
 // ---- arrivals and modal boxes --------------------------------------------------
