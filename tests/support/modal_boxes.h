@@ -4,6 +4,8 @@
 // as a pupil would.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <Qt>
@@ -14,7 +16,16 @@ struct SeenBox {
   QString caption;
   QString text;
   bool infoIcon = false;
+  // Where the box and its OK button were, against the screen's available area.
+  QRect frame;
+  QRect available;
+  QRect okOnScreen;
+  bool okVisible = false;
 };
+
+// The box lay inside the screen's available area, its OK button inside the
+// box, visible and on the screen.
+testing::AssertionResult FitsTheScreen(const SeenBox& box);
 
 class ModalBoxes {
  public:

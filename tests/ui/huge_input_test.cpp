@@ -5,8 +5,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <iostream>
 #include <ostream>
@@ -31,13 +29,8 @@ const HugeCase kCases[] = {
                   QString(kLineEditLimit % 5, QLatin1Char('9'))},
 };
 
-// Where the box and its OK button were while the box was open, and how
-// its text was shown.
+// How the box showed its text while it was open.
 struct BoxPlace {
-  QRect frame;
-  QRect available;
-  QRect okOnScreen;
-  bool okVisible = false;
   bool plainLabel = false;      // the text without a scroll bar, as ordinary messages are
   bool wholeTextShown = false;  // all of it readable, in the label or by scrolling
 };
@@ -61,12 +54,6 @@ TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
   boxes.onBox = [&](QWidget* box) {
     if (refusedAfterMs < 0) refusedAfterMs = clock.elapsed();
     BoxPlace place;
-    place.frame = box->frameGeometry();
-    place.available = box->screen()->availableGeometry();
-    if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("ok")); ok != nullptr) {
-      place.okVisible = ok->isVisible() && !ok->visibleRegion().isEmpty();
-      place.okOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-    }
     ReadText(box, place);
     places.push_back(place);
   };
@@ -88,13 +75,7 @@ TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
   EXPECT_FALSE(boxes.seen()[0].infoIcon);
   ASSERT_EQ(places.size(), 1U);
   const BoxPlace& place = places[0];
-  EXPECT_TRUE(place.available.contains(place.frame))
-      << "box " << place.frame.width() << "x" << place.frame.height() << " at " << place.frame.x()
-      << "," << place.frame.y() << " on a screen of " << place.available.width() << "x"
-      << place.available.height();
-  EXPECT_TRUE(place.okVisible);
-  EXPECT_TRUE(place.frame.contains(place.okOnScreen));
-  EXPECT_TRUE(place.available.contains(place.okOnScreen));
+  EXPECT_TRUE(FitsTheScreen(boxes.seen()[0]));
   EXPECT_TRUE(place.wholeTextShown);
 
   EXPECT_EQ(focused(), edit);

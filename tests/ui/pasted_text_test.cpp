@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
 #include <QTextLayout>
 #include <iostream>
 #include <ostream>
@@ -132,10 +130,6 @@ qreal NaturalWidth(QString line, const QFont& font) {
 
 // What the test saw of the box while it was open.
 struct SeenPlace {
-  QRect frame;
-  QRect available;
-  QRect okOnScreen;
-  bool okVisible = false;
   QString labelText;
   QStringList lines;
   int lineWidth = 0;
@@ -155,12 +149,6 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
   boxes.onBox = [&](QWidget* box) {
     if (answeredAfterMs < 0) answeredAfterMs = clock.elapsed();
     SeenPlace place;
-    place.frame = box->frameGeometry();
-    place.available = box->screen()->availableGeometry();
-    if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("ok")); ok != nullptr) {
-      place.okVisible = ok->isVisible() && !ok->visibleRegion().isEmpty();
-      place.okOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-    }
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("message")); label != nullptr) {
       place.labelText = label->text();
       place.font = label->font();
@@ -212,19 +200,13 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
   }
 
   // On the screen, the OK button too.
-  EXPECT_TRUE(place.available.contains(place.frame))
-      << "box " << place.frame.width() << "x" << place.frame.height() << " at " << place.frame.x()
-      << "," << place.frame.y() << " on a screen of " << place.available.width() << "x"
-      << place.available.height();
-  EXPECT_TRUE(place.okVisible);
-  EXPECT_TRUE(place.frame.contains(place.okOnScreen));
-  EXPECT_TRUE(place.available.contains(place.okOnScreen));
+  EXPECT_TRUE(FitsTheScreen(seen));
 
   // The whole text in its lines, none wider than the box's text.
   const QString shown = c.shownAs.isEmpty() ? place.labelText : c.shownAs;
   EXPECT_TRUE(place.lines.join(QString()) == shown) << "the lines do not show the text whole";
   ASSERT_GT(place.lineWidth, 0);
-  EXPECT_LE(place.lineWidth, place.available.width() / 2);
+  EXPECT_LE(place.lineWidth, seen.available.width() / 2);
   int tooWide = 0;
   for (const QString& line : place.lines)
     if (NaturalWidth(line, place.font) > place.lineWidth) ++tooWide;
