@@ -208,9 +208,7 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
 }
 
 std::string TEdit::Text() const { return FromQt(FEdit->text()); }
-void TEdit::SetText(const std::string& text) {
-  FEdit->setTextByCode(ToQt(text));
-}
+void TEdit::SetText(const std::string& text) { FEdit->setTextByCode(ToQt(text)); }
 void TEdit::SelectAll() { FEdit->selectAll(); }
 std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
