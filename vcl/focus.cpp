@@ -24,9 +24,12 @@
 //   QApplication::notify, before any event filter or the widget's own handler
 //   sees the press. So the application overrides notify and, for a
 //   spontaneous press whose click-focus target is not the focused control,
-//   runs the move first; a cancelled move swallows the press (no focus
-//   change, no caret move), otherwise Qt goes on and puts the caret where the
-//   pupil clicked. A press sent by code is not a click.
+//   runs the move first; a cancelled move swallows the whole click: the press
+//   (no focus change, no caret move) and the drag, double click and release
+//   that follow it, since Qt sends those to the pressed widget all the same
+//   (a middle button's release would paste into it). Otherwise Qt goes on and
+//   puts the caret where the pupil clicked. A press sent by code is not a
+//   click.
 // - QTest::keyClick and QTest::mouseClick send spontaneous events through
 //   notify, so tests take the paths real input takes.
 // - Qt's own focus changes with the active-window or popup reason (another
@@ -184,6 +187,7 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
   // Every event passes here, so no handler object is made for it: what
   // escapes goes to the same report as a handler's.
   try {
+    if (RestOfRefusedClick(receiver, event)) return true;
     if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
         receiver->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(receiver);
@@ -191,8 +195,11 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
       if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
         TForm* form = target->ParentForm();
         if (form != nullptr && form->ActiveControl() != target &&
-            !form->MoveFocus(target, TFocusCause::Click))
-          return true;  // the move was cancelled: the press goes nowhere
+            !form->MoveFocus(target, TFocusCause::Click)) {
+          refusedReceiver_ = receiver;  // the move was cancelled: the click goes nowhere
+          refusedButton_ = press->button();
+          return true;
+        }
       }
     }
     return QApplication::notify(receiver, event);
@@ -200,6 +207,26 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
     Application->HandlerDone(std::current_exception(), nullptr);
     return true;
   }
+}
+
+bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* event) {
+  if (refusedReceiver_ == nullptr || !event->spontaneous()) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress)
+    return false;
+  const auto* mouse = static_cast<const QMouseEvent*>(event);
+  // A modal box shown by the exit takes the release itself; the click then
+  // ended while the box was open, and what comes now is new.
+  const bool held = (mouse->buttons() & refusedButton_) != 0;
+  if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && !held)) {
+    refusedReceiver_ = nullptr;
+    return false;
+  }
+  if (receiver != refusedReceiver_) return false;
+  if (type == QEvent::MouseButtonRelease && mouse->button() == refusedButton_)
+    refusedReceiver_ = nullptr;
+  return true;
 }
 
 // ---- arrivals and modal boxes --------------------------------------------------

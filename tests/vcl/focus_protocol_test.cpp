@@ -392,6 +392,66 @@ bool RecordIsTrue(const TTestForm& form) {
          form.ActiveControl()->Handle() == QApplication::focusWidget();
 }
 
+// Counts the mouse events a widget receives.
+class MouseEventCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        ++count;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+// A click refused by the exit goes nowhere as a whole: no press, drag,
+// double click or release reaches the box that never got the focus (a
+// middle button's release would paste into it), with or without a message
+// box in between; the next click is a click again.
+TEST_F(FocusTest, ARefusedClickLeavesNothingInTheClickedBox) {
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox ? "with a message box" : "without a message box");
+    Edit("edtB")->SetFocus();
+    exits_.clear();
+    onExit_ = [withBox](TEdit* box) {
+      box->SetFocus();
+      if (withBox) MessageDlg("Try again", TMsgDlgType::mtInformation);
+    };
+    QLineEdit* target = LineEditOf(Control("edtA"));
+    target->deselect();
+    MouseEventCounter seen;
+    target->installEventFilter(&seen);
+    ModalBoxes boxes;
+    const QPoint from = PointBeforeCharacter(target, 1);
+    const QPoint to = PointBeforeCharacter(target, 5);
+
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+      QTest::mousePress(target, button, Qt::NoModifier, from);
+      QTest::mouseMove(target, to);  // a drag: the button is still held
+      QTest::mouseDClick(target, button, Qt::NoModifier, to);
+      QTest::mouseRelease(target, button, Qt::NoModifier, to);
+    }
+    EXPECT_EQ(seen.count, 0);
+    EXPECT_FALSE(target->hasSelectedText());
+    EXPECT_EQ(QApplication::focusWidget(), Edit("edtB")->Handle());
+
+    onExit_ = nullptr;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, from);
+    EXPECT_GT(seen.count, 0);
+    EXPECT_EQ(QApplication::focusWidget(), target);
+    target->removeEventFilter(&seen);
+  }
+}
+
 TEST_F(FocusTest, FocusedBoxHiddenOrDisabledGivesTheFocusOnWithoutAnExit) {
   struct TCase {
     const char* Name;

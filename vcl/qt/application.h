@@ -5,9 +5,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+
+class QMouseEvent;
 
 class VclApplication : public QApplication {
  public:
   VclApplication(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  // The rest of a click whose press was refused goes nowhere either, so its
+  // release cannot paste (the middle button) or select text in a box that
+  // never got the focus.
+  bool RestOfRefusedClick(const QObject* receiver, const QEvent* event);
+  QPointer<QObject> refusedReceiver_;
+  Qt::MouseButton refusedButton_ = Qt::NoButton;
 };
