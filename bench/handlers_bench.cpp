@@ -281,14 +281,3 @@ void BM_FloorFocusMove(benchmark::State& state) {
 BENCHMARK(BM_FloorFocusMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Application->Initialize();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Application->Terminate();
-  return 0;
-}

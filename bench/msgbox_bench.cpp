@@ -189,14 +189,3 @@ BENCHMARK_CAPTURE(BM_FloorRefocus, mixed_direction_1MiB,
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Application->Initialize();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Application->Terminate();
-  return 0;
-}
