@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gwmain_fixture.h"
+#include "vcl/qt/readable.h"
 
 namespace {
 
@@ -91,6 +92,18 @@ double Contrast(QRgb a, QRgb b) {
   const double la = Luminance(a);
   const double lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The layer's luminance, channel by channel, is the definition's: each of
+// the 256 values of red, green and blue alone, and every grey.
+TEST(LuminanceTest, EveryChannelValueAsTheDefinitionGivesIt) {
+  for (int value = 0; value < 256; ++value) {
+    for (const QRgb rgb :
+         {qRgb(value, 0, 0), qRgb(0, value, 0), qRgb(0, 0, value), qRgb(value, value, value)}) {
+      EXPECT_DOUBLE_EQ(RelativeLuminance(QColor(rgb)), Luminance(rgb))
+          << qRed(rgb) << ", " << qGreen(rgb) << ", " << qBlue(rgb);
+    }
+  }
 }
 
 // A text on the window: the widget that draws it, the palette role its text
