@@ -23,17 +23,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
+from real_window_test import application_title  # noqa: E402
 
 WAIT = 15.0  # seconds any one thing may take
 CAPTION = re.compile(r"Numberthon")  # the main window's caption, in any mode
 VERSION_RE = re.compile(r"^gridwise \d+\.\d+\.\d+\n$")
 HINT = "Try 'gridwise --help' for more information.\n"
 DISPLAY_HINT = "; start it in a desktop session, or under xvfb-run on a machine without one\n"
-
-
-def application_title(program):
-    name = os.path.basename(program).split(".", 1)[0]
-    return name[:1] + name[1:].lower()
 
 
 def no_display_env():
