@@ -296,19 +296,13 @@ def check_atspi(program):
         desktop.stop()
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("hidpi", "atspi"):
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    try:
-        {"hidpi": check_hidpi, "atspi": check_atspi}[sys.argv[2]](program)
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    print("PASS")
-    return 0
+SCENARIOS = {"hidpi": check_hidpi, "atspi": check_atspi}
+
+
+def main(argv):
+    return xsession.main(argv, ["PROGRAM"], lambda program, scenario: SCENARIOS[scenario](program),
+                         SCENARIOS)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

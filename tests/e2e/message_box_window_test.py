@@ -17,8 +17,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, WHITE, Failure, Window, application_title,  # noqa: E402
-                              box_centre, find_main_window, run_scenario)
+from real_window_test import (LIME, TOOLS, WHITE, Failure, Window,  # noqa: E402
+                              application_title, box_centre, find_main_window, run_scenario)
+import xsession  # noqa: E402  (on the path real_window_test puts it on)
 
 SMALL_SCREEN = (400, 300)
 
@@ -97,20 +98,18 @@ SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroye
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, scenario = os.path.abspath(argv[1]), argv[2]
+    def run(program, scenario):
+        def prepare(s):
+            if scenario == "small-scaled":
+                s.x.start_display(*SMALL_SCREEN)
+                s.x.env["QT_SCALE_FACTOR"] = str(SCALE)
+            else:
+                s.start_xvfb()
 
-    def prepare(s):
-        if scenario == "small-scaled":
-            s.x.start_display(*SMALL_SCREEN)
-            s.x.env["QT_SCALE_FACTOR"] = str(SCALE)
-        else:
-            s.start_xvfb()
+        return run_scenario(program, scenario, os.path.abspath(f"screenshots-box-{scenario}"),
+                            prepare, SCENARIOS[scenario])
 
-    return run_scenario(program, scenario, os.path.abspath(f"screenshots-box-{scenario}"),
-                        prepare, SCENARIOS[scenario], tools=("xprop",))
+    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS, (*TOOLS, "xprop"))
 
 
 if __name__ == "__main__":

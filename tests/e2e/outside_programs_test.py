@@ -14,9 +14,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, MODE_BOX_TEXT, STORED_CAPTION, WHITE,  # noqa: E402
+from real_window_test import (LIME, MODE_BOX_TEXT, STORED_CAPTION, TOOLS, WHITE,  # noqa: E402
                               Failure, Window, box_centre, box_origin, find_main_window,
                               run_scenario)
+import xsession  # noqa: E402  (on the path real_window_test puts it on)
 
 SOURCE_AT = (10, 10)     # the drag source's window, clear of the centred main window
 TARGET_AT = (10, 600)    # the helper's own drop target
@@ -156,17 +157,16 @@ SCENARIOS = {"drops": scenario_drops, "destroyed": scenario_destroyed,
 
 
 def main(argv):
-    if len(argv) != 4 or argv[3] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM DRAG_HELPER {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, helper, scenario = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
+    def run(program, helper, scenario):
+        def prepare(s):
+            s.start_xvfb()
+            s.drag_helper = os.path.abspath(helper)
 
-    def prepare(s):
-        s.start_xvfb()
-        s.drag_helper = helper
+        return run_scenario(program, scenario,
+                            os.path.abspath(f"screenshots-outside-{scenario}"), prepare,
+                            SCENARIOS[scenario])
 
-    return run_scenario(program, scenario, os.path.abspath(f"screenshots-outside-{scenario}"),
-                        prepare, SCENARIOS[scenario])
+    return xsession.main(argv, ["PROGRAM", "DRAG_HELPER"], run, SCENARIOS, TOOLS)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ import ctypes
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -433,27 +432,23 @@ def scenario_german(s):
 SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german}
 
 
-def run_scenario(program, scenario, shot_dir, prepare, run, tools=()):
-    """Runs one scenario in a session of its own and says how it went, as the tests' exit
-    status: prepare(s) starts the display and sets what the program is started with, run(s) is
-    the scenario. On a failure, the screen, the program's status and its output are kept."""
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import", *tools):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
-            return 1
+# What every scenario of a session needs on the machine.
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "import")
+
+
+def run_scenario(program, scenario, shot_dir, prepare, run):
+    """Runs one scenario in a session of its own: prepare(s) starts the display and sets what the
+    program is started with, run(s) is the scenario. On a failure, the screen, the program's
+    status and its output are kept."""
     shutil.rmtree(shot_dir, ignore_errors=True)
     os.makedirs(shot_dir)
-    # SIGTERM (ctest on Ctrl+C, a parent shutting down) still runs the clean-up below.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     s = Session(program, shot_dir)
     try:
         prepare(s)
         s.start_program()
         run(s)
-        print(f"PASS: {scenario}; screenshots in {shot_dir}")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
+        return f"screenshots in {shot_dir}"
+    except Failure:
         try:
             s.screenshot("at-failure")
         except Failure:
@@ -462,24 +457,22 @@ def run_scenario(program, scenario, shot_dir, prepare, run, tools=()):
             print(f"the program had ended with status {s.app.returncode}", file=sys.stderr)
         print("program output:\n" + s.program_output(), file=sys.stderr)
         print(f"screenshots kept in {shot_dir}", file=sys.stderr)
-        return 1
+        raise
     finally:
         s.stop()
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, scenario = os.path.abspath(argv[1]), argv[2]
+    def run(program, scenario):
+        def prepare(s):
+            s.start_xvfb()
+            if scenario == "german":
+                s.x.env["LANG"] = "de_DE.UTF-8"
 
-    def prepare(s):
-        s.start_xvfb()
-        if scenario == "german":
-            s.x.env["LANG"] = "de_DE.UTF-8"
+        return run_scenario(program, scenario, os.path.abspath(f"screenshots-{scenario}"),
+                            prepare, SCENARIOS[scenario])
 
-    return run_scenario(program, scenario, os.path.abspath(f"screenshots-{scenario}"), prepare,
-                        SCENARIOS[scenario])
+    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS, TOOLS)
 
 
 if __name__ == "__main__":

@@ -250,18 +250,9 @@ SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
 
 
 def main(argv):
-    if len(argv) != 4 or argv[3] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM DESKTOP_ENTRY {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, entry, scenario = os.path.abspath(argv[1]), argv[2], argv[3]
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    try:
-        SCENARIOS[scenario](program, entry)
-        print(f"PASS: {scenario}")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
+    return xsession.main(argv, ["PROGRAM", "DESKTOP_ENTRY"],
+                         lambda program, entry, scenario: SCENARIOS[scenario](program, entry),
+                         SCENARIOS)
 
 
 if __name__ == "__main__":

@@ -144,11 +144,8 @@ class Compositor:
     def stop(self):
         self.x.stop()
 
-def main(argv):
-    if len(argv) != 3:
-        print(f"usage: {argv[0]} PROGRAM DESKTOP_ENTRY", file=sys.stderr)
-        return 2
-    program, entry = os.path.abspath(argv[1]), argv[2]
+
+def run(program, entry):
     for tool in ("sway", "swaymsg", "wtype", "grim"):
         if shutil.which(tool) is None:
             skip(f"{tool} is not installed (scripts/install-deps brings it)")
@@ -193,18 +190,19 @@ def main(argv):
         print(f"the box in column 0, row 0 shows {colour} on grim's screenshot")
         wayland.retried("praise box closed", ["-k", "Return"],
                         lambda: not any(w[1] == "Information" for w in wayland.windows()))
-        print("PASS: wayland")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
+    except Failure:
         for log in ("sway.log", "program.log"):
             try:
                 print(f"{log}:\n{wayland.log(log)}", file=sys.stderr)
             except OSError:
                 pass
-        return 1
+        raise
     finally:
         wayland.stop()
+
+
+def main(argv):
+    return xsession.main(argv, ["PROGRAM", "DESKTOP_ENTRY"], run)
 
 
 if __name__ == "__main__":

@@ -10,8 +10,6 @@ Usage: window_placement_test.py PROGRAM SCENARIO
 
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -141,27 +139,19 @@ def check(d):
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in SCENARIOS:
-        print(f"usage: {argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, scenario = os.path.abspath(argv[1]), argv[2]
-    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "openbox"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
-            return 1
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    d = Desktop(scenario)
-    try:
-        d.start(program)
-        check(d)
-        print(f"PASS: {scenario}")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("program output:\n" + d.x.log("program.log"), file=sys.stderr)
-        return 1
-    finally:
-        d.x.stop()
+    def run(program, scenario):
+        d = Desktop(scenario)
+        try:
+            d.start(program)
+            check(d)
+        except Failure:
+            print("program output:\n" + d.x.log("program.log"), file=sys.stderr)
+            raise
+        finally:
+            d.x.stop()
+
+    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS,
+                         ("Xvfb", "xdotool", "xwininfo", "xprop", "openbox"))
 
 
 if __name__ == "__main__":

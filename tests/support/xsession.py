@@ -9,6 +9,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -21,6 +22,33 @@ def die_with_parent():
     # Runs in each child before exec: if the test is killed (a CTest timeout sends SIGKILL, which
     # no handler sees), the kernel takes its children down with it.
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def main(argv, operands, run, scenarios=None, tools=()):
+    """The start every real-window script shares. The command line is the operands named (the
+    first the program, made absolute), then one of scenarios when there are any; a wrong one
+    gets the usage line and status 2, a missing tool status 1. run(*operands[, scenario]) is the
+    test: a Failure it raises is printed as the verdict, status 1; what it returns is added to
+    the PASS line. SIGTERM (ctest on Ctrl+C, a parent shutting down) still runs the clean-up
+    of whatever run started."""
+    names = [*operands, *(["{" + "|".join(scenarios) + "}"] if scenarios else [])]
+    if len(argv) != 1 + len(names) or (scenarios and argv[-1] not in scenarios):
+        print(f"usage: {argv[0]} {' '.join(names)}", file=sys.stderr)
+        return 2
+    for tool in tools:
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
+            return 1
+    args = [os.path.abspath(argv[1]), *argv[2:]]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        detail = run(*args)
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    name = argv[-1] if scenarios else os.path.basename(argv[0]).removesuffix("_test.py")
+    print(f"PASS: {name}{'; ' + detail if detail else ''}")
+    return 0
 
 
 def wait_for(what, probe, timeout, pump=None, describe=None):
