@@ -2,24 +2,28 @@
 # The two everyday commands: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-# (the build-% targets are not listed: make applies no pattern rule to a phony target)
-.PHONY: run test translations deps deps-package deb uninstall test-asan test-fuzz fuzz bench clean
+# (the build-% targets are not listed: make applies no pattern rule to a
+# phony target)
+.PHONY: run test translations deb uninstall deps-build deps-test deps-package deps-bench deps-lint test-asan test-fuzz fuzz bench clean
 
-# The dependencies are installed once per command: the recursive makes that
-# `make test` starts are told they are there already.
-DEPS ?= deps
-
-deps:
-	bash scripts/install-deps
-
-# What building the Debian package needs beyond the build: only `make deb` uses it.
-deps-package:
-	bash scripts/install-deps package
+# scripts/install-deps installs what one purpose needs (build, test, package,
+# bench), once per command: the recursive makes that `make test` starts are
+# told (DEPS=) that it is done.
+DEPS ?= yes
+deps-build deps-test deps-package deps-bench deps-lint:
+	bash scripts/install-deps $(@:deps-%=%)
 
 # build-release, build-debug, build-asan, build-fuzz, build-bench: one build
-# per CMake preset.
-build-%: $(DEPS)
-	cmake --preset $*
+# per CMake preset, each after the dependencies of its purpose. The release
+# build is the one `make run` starts and `cmake --install` installs: it needs
+# no test tools, so it builds no tests.
+deps_for_release = build
+deps_for_bench = bench
+deps_for = $(or $(deps_for_$(1)),test)
+configure_release = -DGRIDWISE_BUILD_TESTS=OFF
+.SECONDEXPANSION:
+build-%: $$(if $$(DEPS),deps-$$(call deps_for,$$*))
+	cmake --preset $* $(configure_$*)
 	cmake --build --preset $* -j $(JOBS)
 
 # Brings translations/*.ts and po/*.po up to date with the texts in the sources.
@@ -60,7 +64,7 @@ bench: build-bench
 
 # The Debian package, built from a copy of the source tree into build/deb/ with
 # dpkg-buildpackage -us -uc -b, and checked by lintian --pedantic.
-deb: deps deps-package
+deb: $(if $(DEPS),deps-package)
 	JOBS=$(JOBS) bash scripts/build-deb build/deb
 
 # Removes what `cmake --install build/release ...` installed, file by file
