@@ -172,10 +172,25 @@ void TApplication::Initialize() {
   StartToolkit(argc, argv.data());
 }
 
+// The windows are laid out left to right, as their descriptions place the
+// controls, whatever direction the toolkit is given: -reverse, or a
+// catalogue that asks for right to left (read again at each language
+// change), would mirror the header, the mode box and the message boxes but
+// not the boxes placed by position.
+static void KeepLeftToRight() {
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QObject::connect(TheToolkit, &QGuiApplication::layoutDirectionChanged, TheToolkit,
+                   [](Qt::LayoutDirection direction) {
+                     if (direction != Qt::LeftToRight)
+                       QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+                   });
+}
+
 void TApplication::StartToolkit(int& argc, char** argv) {
   if (TheToolkit != nullptr) return;
   const std::string exe = ExecutablePath();
   TheToolkit = new VclApplication(argc, argv);
+  KeepLeftToRight();
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
   SetUpDesktop();
   LoadTranslations();
