@@ -297,11 +297,16 @@ def check_atspi(program):
 
 
 SCENARIOS = {"hidpi": check_hidpi, "atspi": check_atspi}
+# What each scenario starts besides the program; without one of them it is skipped.
+TOOLS = {"hidpi": ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "convert"),
+         "atspi": ("Xvfb", "xdotool", "xwininfo", "dbus-daemon", "/usr/libexec/at-spi-bus-launcher")}
+MODULES = {"atspi": (("pyatspi", "python3-pyatspi"),)}
 
 
 def main(argv):
+    scenario = argv[-1]
     return xsession.main(argv, ["PROGRAM"], lambda program, scenario: SCENARIOS[scenario](program),
-                         SCENARIOS)
+                         SCENARIOS, TOOLS.get(scenario, ()), MODULES.get(scenario, ()))
 
 
 if __name__ == "__main__":

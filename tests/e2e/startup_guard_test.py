@@ -252,7 +252,7 @@ SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
 def main(argv):
     return xsession.main(argv, ["PROGRAM", "DESKTOP_ENTRY"],
                          lambda program, entry, scenario: SCENARIOS[scenario](program, entry),
-                         SCENARIOS)
+                         SCENARIOS, ("Xvfb", "xdotool", "xprop", "setxkbmap"))
 
 
 if __name__ == "__main__":

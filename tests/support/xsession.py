@@ -5,6 +5,7 @@ parallel runs never race for one), a clean environment, every process's output k
 file, and everything stopped at the end whatever happens, also when the test is killed."""
 
 import ctypes
+import importlib.util
 import os
 import shutil
 import signal
@@ -24,10 +25,16 @@ def die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
-def main(argv, operands, run, scenarios=None, tools=()):
+# A skip, to CTest (SKIP_RETURN_CODE): a tool the test needs is not installed. Never a failure,
+# so a package build whose Build-Depends leave one out still passes, and says why.
+SKIP = 77
+
+
+def main(argv, operands, run, scenarios=None, tools=(), modules=()):
     """The start every real-window script shares. The command line is the operands named (the
     first the program, made absolute), then one of scenarios when there are any; a wrong one
-    gets the usage line and status 2, a missing tool status 1. run(*operands[, scenario]) is the
+    gets the usage line and status 2. A missing tool (a command, or a Python module of modules,
+    given as (module, Debian package)) is a skip, status 77. run(*operands[, scenario]) is the
     test: a Failure it raises is printed as the verdict, status 1; what it returns is added to
     the PASS line. SIGTERM (ctest on Ctrl+C, a parent shutting down) still runs the clean-up
     of whatever run started."""
@@ -35,10 +42,12 @@ def main(argv, operands, run, scenarios=None, tools=()):
     if len(argv) != 1 + len(names) or (scenarios and argv[-1] not in scenarios):
         print(f"usage: {argv[0]} {' '.join(names)}", file=sys.stderr)
         return 2
-    for tool in tools:
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps brings it)", file=sys.stderr)
-            return 1
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    missing += [f"{package} (Python module {module})" for module, package in modules
+                if importlib.util.find_spec(module) is None]
+    if missing:
+        print(f"SKIP: not installed: {', '.join(missing)} (scripts/install-deps test brings it)")
+        return SKIP
     args = [os.path.abspath(argv[1]), *argv[2:]]
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
