@@ -82,6 +82,7 @@ void TfrmGridwise::cbxModeChange(TObject* /*Sender*/) {
     FMode = *mode;
     lblModeSymbol->SetCaption(std::string(ModeInfo(FMode).Symbol));
     SetCaption(LoadResString(kDrillModesContext, ModeInfo(FMode).Caption));
+    AccessibleNamesChanged();  // the boxes stand for other facts now
   } else {
     MessageDlg(LoadResString(SUnknownMode), TMsgDlgType::mtInformation);
   }

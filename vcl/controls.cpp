@@ -229,6 +229,19 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
+QRect EditWidget::characterRect(int offset) const {
+  const QString& shown = text();
+  offset = std::clamp(offset, 0, static_cast<int>(shown.size()));
+  const int cursor = cursorPosition();
+  const QFontMetrics metrics(font());
+  const int from = std::min(offset, cursor);
+  const int span = metrics.horizontalAdvance(shown.mid(from, std::abs(offset - cursor)));
+  const QRect caret = cursorRect();
+  const int x = caret.center().x() + (offset >= cursor ? span : -span);
+  const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
+  return {x, caret.top(), width, caret.height()};
+}
+
 // ---- one level of undo -----------------------------------------------------
 
 namespace {
@@ -353,6 +366,18 @@ void SingleUndoLineEdit::keyPressEvent(QKeyEvent* event) {
     SetState(*this, StateOf(*this));  // its history dropped
     takeEdit(before, EditKind::Other);
   }
+}
+
+void EditWidget::replaceRange(int start, int end, const QString& text) {
+  const int length = static_cast<int>(this->text().size());
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, start, length);
+  editLikeToolkit(
+      [start, end, &text](QLineEdit& scratch) {
+        scratch.setSelection(start, end - start);
+        scratch.insert(text);
+      },
+      EditKind::Other);
 }
 
 void SingleUndoLineEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -105,6 +105,14 @@ std::string TranslateResString(const TResourceString& resource) {
   return FromQt(QCoreApplication::translate(resource.Context, resource.Text));
 }
 
+// The name a screen reader hears for a control: the form's, worked out when
+// it asks, so nothing is named ahead for a reader that may never come.
+QString SpokenName(const QWidget* widget) {
+  TWinControl* control = ControlOf(const_cast<QWidget*>(widget));
+  TForm* form = control != nullptr ? control->ParentForm() : nullptr;
+  return form != nullptr ? ToQt(form->SpokenName(control)) : QString();
+}
+
 // On this platform the toolkit gives a combo box its text as its name; a
 // mode box with a name of its own says it, and its text is its value.
 class NamedComboBox : public QAccessibleWidget {
@@ -114,7 +122,10 @@ class NamedComboBox : public QAccessibleWidget {
   [[nodiscard]] QString text(QAccessible::Text kind) const override {
     const auto* combo = static_cast<const QComboBox*>(widget());
     if (kind == QAccessible::Value) return combo->currentText();
-    if (kind == QAccessible::Name && combo->accessibleName().isEmpty()) return combo->currentText();
+    if (kind == QAccessible::Name) {
+      const QString name = SpokenName(combo);
+      return name.isEmpty() ? combo->currentText() : name;
+    }
     return QAccessibleWidget::text(kind);
   }
   [[nodiscard]] QStringList actionNames() const override {
@@ -128,6 +139,100 @@ class NamedComboBox : public QAccessibleWidget {
   }
 };
 
+// An edit box as a screen reader sees it: named by its form, its text read
+// and edited as the toolkit's own line edits are.
+class NamedEdit : public QAccessibleWidget,
+                  public QAccessibleTextInterface,
+                  public QAccessibleEditableTextInterface {
+ public:
+  explicit NamedEdit(EditWidget* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return edit()->text();
+    if (kind == QAccessible::Name) {
+      QString name = SpokenName(edit());
+      if (!name.isEmpty()) return name;
+    }
+    return QAccessibleWidget::text(kind);
+  }
+  void setText(QAccessible::Text kind, const QString& text) override {
+    if (kind == QAccessible::Value)
+      replaceText(0, characterCount(), text);
+    else
+      QAccessibleWidget::setText(kind, text);
+  }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = edit()->isReadOnly();
+    state.editable = !edit()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  // ---- the text
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !edit()->hasSelectedText()) return;
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
+  }
+  [[nodiscard]] int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) edit()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) edit()->setSelection(startOffset, endOffset - startOffset);
+  }
+  [[nodiscard]] int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) return {};
+    return edit()->text().mid(startOffset, endOffset - startOffset);
+  }
+  [[nodiscard]] int characterCount() const override {
+    return static_cast<int>(edit()->text().size());
+  }
+  [[nodiscard]] QRect characterRect(int offset) const override {
+    const QRect local = edit()->characterRect(offset);
+    return {edit()->mapToGlobal(local.topLeft()), local.size()};
+  }
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = edit()->mapFromGlobal(point);
+    return edit()->rect().contains(local) ? edit()->cursorPositionAt(local) : -1;
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    edit()->setCursorPosition(endIndex);
+    edit()->setCursorPosition(startIndex);
+  }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+  // ---- editing it, as the pupil's edits go
+  void deleteText(int startOffset, int endOffset) override {
+    replaceText(startOffset, endOffset, {});
+  }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    edit()->replaceRange(startOffset, endOffset, text);
+  }
+
+ private:
+  [[nodiscard]] EditWidget* edit() const { return static_cast<EditWidget*>(widget()); }
+};
+
 QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
   // A message box is announced as an alert, which screen readers read at once.
   if (className == QLatin1String("QDialog") && object->objectName() == QLatin1String("MessageBox"))
@@ -135,6 +240,8 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
   if (className == QLatin1String("QComboBox"))
     if (auto* combo = dynamic_cast<ComboWidget*>(object); combo != nullptr)
       return new NamedComboBox(combo);
+  if (className == QLatin1String("QLineEdit"))
+    if (auto* edit = dynamic_cast<EditWidget*>(object); edit != nullptr) return new NamedEdit(edit);
   return nullptr;
 }
 
@@ -170,9 +277,8 @@ void SetUpDesktop() {
   SetResStringTranslator(&TranslateResString);
 }
 
-void TApplication::LoadTranslations(const std::string& localeName) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return;
+namespace {
+void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
   for (QTranslator* old : app->findChildren<QTranslator*>(kTranslatorName)) {
     QCoreApplication::removeTranslator(old);
     delete old;
@@ -194,17 +300,36 @@ void TApplication::LoadTranslations(const std::string& localeName) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(toolkit.release());
 }
+}  // namespace
 
-void TForm::UpdateAccessibleNames() {
-  // Nobody can ask before the window shows, and telling the toolkit of a
-  // name makes it build the control's accessible side there and then.
-  if (!Handle()->isVisible()) return;
+void TApplication::LoadTranslations(const std::string& localeName) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return;
+  InstallTranslators(app, localeName);
+  // What screen readers call the controls is said in the language.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr)
+      form->AccessibleNamesChanged();
+}
+
+std::string TForm::SpokenName(const TControl* control) {
+  std::string name = AccessibleName(control);
+  FSpokenNames[control] = name;
+  return name;
+}
+
+void TForm::AccessibleNamesChanged() {
+  // Without a screen reader there is nobody to tell; one that comes later
+  // asks for each name and gets it as it is then.
+  if (!QAccessible::isActive()) return;
   for (int i = 0; i < ComponentCount(); ++i) {
-    auto* control = dynamic_cast<TControl*>(Components(i));
-    if (control == nullptr) continue;
-    const QString name = ToQt(AccessibleName(control));
-    QWidget* widget = control->Handle();
-    if (name.isEmpty() || name == widget->accessibleName()) continue;
-    widget->setAccessibleName(name);  // tells screen readers the name changed
+    const auto* control = dynamic_cast<const TControl*>(Components(i));
+    const auto spoken = FSpokenNames.find(control);
+    if (spoken == FSpokenNames.end()) continue;  // never heard: it asks afresh
+    std::string name = AccessibleName(control);
+    if (name == spoken->second) continue;
+    spoken->second = std::move(name);
+    QAccessibleEvent changed(control->Handle(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
   }
 }

@@ -112,7 +112,7 @@ bool TForm::MoveFocus(TWinControl* target, TFocusCause cause) {
     FocusControl(target, cause);
   }
   // Reported once the focus is where it stays, so the report's box gives it back there.
-  Application->HandlerDone(error, leaving);
+  Application->HandlerDone(error);
   return target != leaving;
 }
 
@@ -204,7 +204,7 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
     }
     return QApplication::notify(receiver, event);
   } catch (...) {
-    Application->HandlerDone(std::current_exception(), nullptr);
+    Application->HandlerDone(std::current_exception());
     return true;
   }
 }

@@ -130,7 +130,6 @@ void TForm::Show() {
   window->show();
   FrameKnown();
   window->activateWindow();
-  UpdateAccessibleNames();  // the window is mapped: now they can be asked for
 }
 
 void TForm::Close() { Handle()->close(); }
@@ -269,7 +268,7 @@ void TApplication::HandleException() {
 
 void TApplication::Invoke(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
-  HandlerDone(RunHandler(handler, sender), sender);
+  HandlerDone(RunHandler(handler, sender));
 }
 
 std::exception_ptr TApplication::RunHandler(const TNotifyEvent& handler, TObject* sender) {
@@ -281,7 +280,7 @@ std::exception_ptr TApplication::RunHandler(const TNotifyEvent& handler, TObject
   return nullptr;
 }
 
-void TApplication::HandlerDone(const std::exception_ptr& error, TObject* sender) {
+void TApplication::HandlerDone(const std::exception_ptr& error) {
   if (error) {
     try {
       std::rethrow_exception(error);
@@ -289,7 +288,4 @@ void TApplication::HandlerDone(const std::exception_ptr& error, TObject* sender)
       HandleException();
     }
   }
-  // The handler may have changed what the form's controls stand for.
-  if (const auto* control = dynamic_cast<const TControl*>(sender); control != nullptr)
-    if (TForm* form = control->ParentForm(); form != nullptr) form->UpdateAccessibleNames();
 }

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "vcl/controls.h"
 #include "vcl/focus.h"
@@ -143,9 +144,13 @@ class TForm : public TWinControl {
   void FocusArrived(TWinControl* control);
 
   // The name a screen reader gives a control, from what the form knows of
-  // it; "" leaves the control's own. Asked again after every handler.
+  // it; "" leaves the control's own. Worked out when a reader asks for it.
   [[nodiscard]] virtual std::string AccessibleName(const TControl* /*control*/) const { return {}; }
-  void UpdateAccessibleNames();
+  // AccessibleName for a reader, which is now told of it when it changes.
+  std::string SpokenName(const TControl* control);
+  // What AccessibleName depends on changed (the form's mode, the language):
+  // readers hear of each name they were told that is now another.
+  void AccessibleNamesChanged();
 
  protected:
   void ColorChanged() override;
@@ -167,6 +172,7 @@ class TForm : public TWinControl {
   bool FFixedFrame = false;
   bool FExitRunning = false;
   TWinControl* FRequestedFocus = nullptr;
+  std::unordered_map<const TControl*, std::string> FSpokenNames;  // as readers last heard them
 };
 
 class TApplication : public TComponent {
@@ -212,9 +218,9 @@ class TApplication : public TComponent {
   // Invoke in two steps, for a caller with work of its own between the
   // handler and the report (a focus move places the focus first): RunHandler
   // catches what escapes the handler; HandlerDone reports it through the
-  // error report and gives screen readers the sender's form's names anew.
+  // error report.
   [[nodiscard]] std::exception_ptr RunHandler(const TNotifyEvent& handler, TObject* sender);
-  void HandlerDone(const std::exception_ptr& error, TObject* sender);
+  void HandlerDone(const std::exception_ptr& error);
 
   // Installs the translations the program carries for a locale such as
   // "de_DE"; "" for the user's locale. Texts stay English where none matches.

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "catalogue.h"
 #include "gwmain_fixture.h"
 
 namespace {
@@ -47,6 +48,36 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirFactAndFollowTheMode) {
     EXPECT_EQ(modeBox->text(QAccessible::Name), "Mode");
     EXPECT_EQ(modeBox->text(QAccessible::Value), items[mode]);
   }
+}
+
+// A reader may ask at any moment, before anything changed or long after:
+// what it hears is the fact in the mode and the language of that moment.
+TEST_F(AccessibilityTest, ANameFollowsTheModeAndTheLanguageWheneverItIsAskedFor) {
+  struct BackInEnglish {
+    BackInEnglish(const BackInEnglish&) = delete;
+    BackInEnglish& operator=(const BackInEnglish&) = delete;
+    BackInEnglish() = default;
+    ~BackInEnglish() { Application->LoadTranslations("C"); }
+  } const english;
+  const Catalogue german("de");
+  const auto spoken = [](QString pattern, int column, int row) {
+    pattern.replace(pattern.indexOf("%s"), 2, QString::number(column));
+    return pattern.replace(pattern.indexOf("%s"), 2, QString::number(row));
+  };
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 times 4");  // before any change
+
+  Application->LoadTranslations("de_DE");
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), spoken(german("DrillModes", "%s times %s"), 3, 4));
+  EXPECT_EQ(NameOf(box(5, 6)->Handle()), spoken(german("DrillModes", "%s times %s"), 5, 6));
+  EXPECT_EQ(NameOf(form().cbxMode->Handle()), german("TfrmGridwise", "Mode"));
+
+  nextMode();
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), spoken(german("DrillModes", "%s plus %s"), 3, 4));
+
+  Application->LoadTranslations("C");
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 plus 4");
+  EXPECT_EQ(NameOf(box(9, 9)->Handle()), "9 plus 9");  // never asked for before
+  EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
 }
 
 TEST_F(AccessibilityTest, AMessageBoxIsAnAlertWithItsText) {
