@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
     <name>Consts</name>
     <message>
@@ -43,19 +43,19 @@
     <name>RndmStrs</name>
     <message>
         <source>Please try again.</source>
-        <translation>Tente de novo.</translation>
+        <translation>Tenta outra vez.</translation>
     </message>
     <message>
         <source>If you C this message (at run time, that is), call your congressman!</source>
-        <translation>Se você vir esta mensagem (com o programa rodando), ligue para o seu deputado!</translation>
+        <translation>Se vires esta mensagem (com o programa a correr), liga ao teu deputado!</translation>
     </message>
     <message>
         <source>Way to go, Wizzo!</source>
-        <translation>Mandou bem, Wizzo!</translation>
+        <translation>Assim é que é, Wizzo!</translation>
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Que matemaníaco!</translation>
+        <translation>Que crânio da matemática!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -63,27 +63,27 @@
     </message>
     <message>
         <source>Beauty, eh?!</source>
-        <translation>Que beleza, hein?!</translation>
+        <translation>Que maravilha, hein?!</translation>
     </message>
     <message>
         <source>Cool, dude!</source>
-        <translation>Muito legal, cara!</translation>
+        <translation>Que fixe!</translation>
     </message>
     <message>
         <source>Keep it up!</source>
-        <translation>Continue assim!</translation>
+        <translation>Continua assim!</translation>
     </message>
     <message>
         <source>You must be a genius!</source>
-        <translation>Você deve ser um gênio!</translation>
+        <translation>Deves ser um génio!</translation>
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Você é um verdadeiro Brainsworth!</translation>
+        <translation>És o Brainsworth em pessoa!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>Minha nossa, Batman!</translation>
+        <translation>Caramba, Batman!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>A criança mais boba do [Centro-][o,O]este conseguiu de novo!</translation>
+        <translation>A criança mais tonta do [Centro-][o,O]este volta a atacar!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>Por que eu tenho que ser um aluno do terceiro ano apaixonado (pela matemática)?</translation>
+        <translation>Porque é que tenho de me apaixonar no terceiro ano (pela matemática)?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
-        <translation>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby arrasou outra vez!</translation>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby voltou a conseguir!</translation>
     </message>
 </context>
 <context>

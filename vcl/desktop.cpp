@@ -5,10 +5,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -99,6 +99,50 @@ QIcon ApplicationIcon() {
   auto engine = std::make_unique<PrerenderedIconEngine>(resource.uncompressedData());
   if (!engine->isValid()) return {};
   return QIcon(engine.release());  // the icon owns its engine
+}
+
+// The languages a locale name such as "pt_PT.UTF-8" asks for, most
+// specific first: "pt_PT", then "pt". None for C and POSIX.
+QStringList LanguagesOfLocale(QString locale) {
+  for (const char16_t end : {u'.', u'@'})
+    if (const qsizetype at = locale.indexOf(QChar(end)); at >= 0) locale.truncate(at);
+  if (locale.isEmpty() || locale == u"C" || locale == u"POSIX") return {};
+  QStringList languages{locale};
+  if (const qsizetype territory = locale.indexOf(u'_'); territory > 0)
+    languages << locale.left(territory);
+  return languages;
+}
+
+// The languages the user asks for, in gettext's order: the locale named by
+// LC_ALL, LC_MESSAGES or LANG (the first one set), or in its place the
+// colon-separated list in LANGUAGE, except when that locale is C or POSIX,
+// where gettext ignores LANGUAGE. The locale goes by its name, whether or
+// not the system has it installed.
+QStringList UsersLanguages() {
+  QString locale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = qEnvironmentVariable(variable);
+    if (!locale.isEmpty()) break;
+  }
+  if (locale.isEmpty() || locale == u"C" || locale == u"POSIX") return {};
+  const QStringList list = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+  if (list.isEmpty()) return LanguagesOfLocale(locale);
+  QStringList languages;
+  for (const QString& entry : list) languages << LanguagesOfLocale(entry);
+  return languages;
+}
+
+// The first catalogue in a folder for the first of the languages that has
+// one, trying each of the catalogue names in turn ("qtbase_pt_PT",
+// "qt_pt_PT", ...); "" when none is there.
+QString FirstCatalogue(const QStringList& languages, const QString& folder,
+                       const QStringList& names) {
+  for (const QString& language : languages)
+    for (const QString& name : names) {
+      QString file = QStringLiteral("%1/%2_%3.qm").arg(folder, name, language);
+      if (QFile::exists(file)) return file;
+    }
+  return {};
 }
 
 std::string TranslateResString(const TResourceString& resource) {
@@ -283,22 +327,26 @@ void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  const QLocale locale = localeName.empty() ? QLocale() : QLocale(ToQt(localeName));
-  // The program's catalogue by its name and the locale's languages, most
-  // specific first, so de_AT finds gridwise_de.qm.
-  auto own = std::make_unique<QTranslator>(app);
-  own->setObjectName(kTranslatorName);
-  if (!own->load(locale, kCatalogue, QStringLiteral("_"), kTranslationsResource))
-    return;  // no catalogue for this language: the program's own texts, Qt's in English too
+  const QStringList wanted =
+      localeName.empty() ? UsersLanguages() : LanguagesOfLocale(ToQt(localeName));
+  const QString own = FirstCatalogue(wanted, kTranslationsResource, {kCatalogue});
+  if (own.isEmpty()) return;  // no language we carry: our texts, and Qt's, in English
+  auto translator = std::make_unique<QTranslator>(app);
+  translator->setObjectName(kTranslatorName);
+  if (!translator->load(own)) return;
   // Qt's own texts (an edit box's menu) in the language the window speaks,
-  // when the desktop has Qt's catalogues installed.
-  const QLocale spoken(own->language());
-  QCoreApplication::installTranslator(own.release());
-  auto toolkit = std::make_unique<QTranslator>(app);
-  toolkit->setObjectName(kTranslatorName);
-  if (toolkit->load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(toolkit.release());
+  // when the desktop has Qt's catalogues installed. Qt keeps most of them in
+  // qtbase_*, a few languages (European Portuguese) only in the older qt_*.
+  const QString spoken = translator->language();
+  QCoreApplication::installTranslator(translator.release());
+  const QString toolkit =
+      FirstCatalogue(LanguagesOfLocale(spoken), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                     {QStringLiteral("qtbase"), QStringLiteral("qt")});
+  if (toolkit.isEmpty()) return;
+  auto toolkitTranslator = std::make_unique<QTranslator>(app);
+  toolkitTranslator->setObjectName(kTranslatorName);
+  if (toolkitTranslator->load(toolkit))
+    QCoreApplication::installTranslator(toolkitTranslator.release());
 }
 }  // namespace
 

@@ -223,8 +223,10 @@ class TApplication : public TComponent {
   void HandlerDone(const std::exception_ptr& error);
 
   // Installs the translations the program carries for a locale such as
-  // "de_DE"; "" for the user's locale. Texts stay English where none matches.
-  // Initialize does this for the user's locale.
+  // "de_DE" ("pt_BR" has a catalogue of its own, "pt_PT" and "de_AT" read
+  // their language's); "" for the user's languages, as gettext finds them
+  // (LANGUAGE included). Texts stay English where none matches. Initialize
+  // does this for the user's languages.
   void LoadTranslations(const std::string& localeName = {});
 
   // Tears the toolkit down; the next Initialize starts afresh.

@@ -86,11 +86,18 @@ rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
   grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
 done
+# Its list of languages carried is the build's, one name for each.
+languages=$(grep -v '^#' "$source_dir/po/LINGUAS")
+carried=$(sed -n 's/^\(.*\) are carried, English otherwise.*/\1/p' "$page" | sed 's/ and /, /')
+IFS=, read -ra names <<<"$carried"
+[[ ${#names[@]} == $(wc -w <<<"$languages") ]] ||
+  fail "the manual page names ${#names[@]} languages ($carried), po/LINGUAS lists $(wc -w <<<"$languages")"
+grep -q "^ *LANGUAGE$" <<<"$rendered" || fail "the manual page does not explain LANGUAGE"
 
 # The menu entry and the software centre speak the program's languages; the
 # word in the title bar finds the entry too.
 grep -qx "Keywords=.*;Numberthon;" "$desktop" || fail "Numberthon is no keyword"
-for language in de fr es it nl pt_BR pl; do
+for language in $languages; do
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=." "$desktop" || fail "no $key[$language] in $id.desktop"
   done

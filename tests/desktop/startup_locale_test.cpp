@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The translations the program loads at start-up for the user's locale, as
-// the environment gives it (LC_ALL, then LC_MESSAGES, then LANG).
+// The translations the program loads at start-up for the languages the
+// environment asks for; each run names the catalogue it expects in
+// EXPECTED_CATALOGUE ("en" for the program's own texts).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,21 +13,14 @@
 
 namespace {
 
-std::string UsersLanguage() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
-      return std::string(value).substr(0, 2);
-  return {};
-}
-
-TEST(StartupLocale, TheUsersLanguageOrEnglish) {
-  const std::string language = UsersLanguage();
+TEST(StartupLocale, TheFirstLanguageCarriedOrEnglish) {
+  const char* expected = std::getenv("EXPECTED_CATALOGUE");
+  ASSERT_NE(expected, nullptr) << "run by CTest, which sets EXPECTED_CATALOGUE";
   const QString english = QStringLiteral("Please try again.");
-  QString expected = english;
-  for (const char* carried : {"de", "fr", "es", "it", "nl", "pt", "pl"})
-    if (language == carried) expected = Catalogue(carried)("RndmStrs", english);
-  EXPECT_EQ(QString::fromStdString(LoadResString(STryAgain)).toStdString(), expected.toStdString())
-      << "language " << language;
+  const QString wanted = std::string(expected) == "en"
+                             ? english
+                             : Catalogue(QString::fromUtf8(expected))("RndmStrs", english);
+  EXPECT_EQ(QString::fromStdString(LoadResString(STryAgain)).toStdString(), wanted.toStdString());
 }
 
 }  // namespace

@@ -73,23 +73,26 @@ QSet<QString> EnglishPraise() {
 
 struct Language {
   const char* locale;
-  const char* catalogue;  // the language whose catalogue it reads
+  const char* catalogue;    // the catalogue it reads
+  const char* qtCatalogue;  // where Qt keeps that language's texts
 };
 void PrintTo(const Language& language, std::ostream* out) { *out << language.locale; }
 
 const Language kLanguages[] = {
-    {"de_DE", "de"},
-    {"fr_FR", "fr"},
-    {"es_ES", "es"},
-    {"it_IT", "it"},
-    {"nl_NL", "nl"},
-    {"pt_BR", "pt"},
-    {"pl_PL", "pl"},
-    // Regional variants read their language's catalogue.
-    {"de_AT", "de"},
-    {"fr_CA", "fr"},
-    {"pt_PT", "pt"},
-    {"es_MX", "es"},
+    {"de_DE", "de", "qtbase_de"},
+    {"fr_FR", "fr", "qtbase_fr"},
+    {"es_ES", "es", "qtbase_es"},
+    {"it_IT", "it", "qtbase_it"},
+    {"nl_NL", "nl", "qtbase_nl"},
+    {"pt_PT", "pt", "qt_pt_PT"},  // Qt has European Portuguese in its older catalogue only
+    {"pt_BR", "pt_BR", "qtbase_pt_BR"},
+    {"pl_PL", "pl", "qtbase_pl"},
+    // Regional variants read their language's catalogue; plain Portuguese
+    // is Portugal's, as in gettext's catalogues.
+    {"de_AT", "de", "qtbase_de"},
+    {"fr_CA", "fr", "qtbase_fr"},
+    {"pt", "pt", "qt_pt_PT"},
+    {"es_MX", "es", "qtbase_es"},
 };
 std::string LocaleName(const testing::TestParamInfo<Language>& info) { return info.param.locale; }
 
@@ -121,7 +124,7 @@ TEST_P(CatalogueTest, IsFinishedKeepsPlaceholdersNamesAndThirteenPraises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest,
-                         testing::Values("de", "fr", "es", "it", "nl", "pt", "pl"),
+                         testing::Values("de", "fr", "es", "it", "nl", "pt", "pt_BR", "pl"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
@@ -241,21 +244,30 @@ TEST_P(SpanishWindowTest, AnAccentedCapitalCompletesItsSmallLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spanish, SpanishWindowTest,
-                         testing::Values(Language{"es_ES", "es"}, Language{"es_MX", "es"}),
+                         testing::Values(Language{"es_ES", "es", "qtbase_es"},
+                                         Language{"es_MX", "es", "qtbase_es"}),
                          LocaleName);
 
 // Qt's own texts, such as a box's right-click menu, come from Qt's catalogue
-// for the same language when the desktop has it installed.
+// for the same language when the desktop has it installed: every entry, as
+// European and Brazilian Portuguese agree on some ("&Desfazer") and not on
+// others ("Apagar", "Excluir").
 TEST_P(TranslatedWindowTest, TheEditMenuSpeaksTheWindowsLanguage) {
   const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   QTranslator qt;
-  if (!qt.load(QLocale(tr.language()), QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogues))
-    GTEST_SKIP() << "no Qt catalogue for " << tr.language().toStdString() << " in "
-                 << qtCatalogues.toStdString();
+  if (!qt.load(QString::fromUtf8(GetParam().qtCatalogue), qtCatalogues))
+    GTEST_SKIP() << "no " << GetParam().qtCatalogue << " in " << qtCatalogues.toStdString();
   const std::unique_ptr<QMenu> menu(lineEdit(box(0, 0))->createStandardContextMenu());
-  const QString undo = menu->actions().at(0)->text().section('\t', 0, 0);
-  EXPECT_EQ(undo, qt.translate("QLineEdit", "&Undo"));
-  EXPECT_NE(undo, "&Undo");
+  // The menu's entries as Qt lays them out, separators aside.
+  const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+  QStringList shown;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) shown << action->text().section('\t', 0, 0);
+  ASSERT_EQ(shown.size(), english.size()) << shown.join(", ");
+  for (qsizetype i = 0; i < english.size(); ++i) {
+    EXPECT_EQ(shown[i], qt.translate("QLineEdit", english[i].toUtf8().constData())) << english[i];
+    EXPECT_NE(shown[i], english[i]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(kLanguages),

@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The languages the program carries, read from po/LINGUAS: GRIDWISE_LANGUAGES
+# (the codes, "de" ... "pt_BR") and GRIDWISE_LANGUAGE_NAMES (their English
+# names as a sentence's list, for the manual page).
+set(linguas "${PROJECT_SOURCE_DIR}/po/LINGUAS")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${linguas}")
+file(STRINGS "${linguas}" lines REGEX "^[^#]")
+string(REGEX REPLACE "[ \t]+" ";" GRIDWISE_LANGUAGES "${lines}")
+list(REMOVE_ITEM GRIDWISE_LANGUAGES "")
+
+# The English name of each code; a code without one stops the build, so the
+# manual page cannot fall behind the list.
+set(english_de German)
+set(english_fr French)
+set(english_es Spanish)
+set(english_it Italian)
+set(english_nl Dutch)
+set(english_pt "European Portuguese")
+set(english_pt_BR "Brazilian Portuguese")
+set(english_pl Polish)
+set(names)
+foreach(language IN LISTS GRIDWISE_LANGUAGES)
+  if(NOT DEFINED english_${language})
+    message(FATAL_ERROR "po/LINGUAS lists ${language}: give its English name in ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+  if(NOT EXISTS "${PROJECT_SOURCE_DIR}/translations/gridwise_${language}.ts")
+    message(FATAL_ERROR "po/LINGUAS lists ${language}, which has no translations/gridwise_${language}.ts")
+  endif()
+  list(APPEND names "${english_${language}}")
+endforeach()
+list(POP_BACK names last)
+list(JOIN names ", " GRIDWISE_LANGUAGE_NAMES)
+if(names)
+  string(APPEND GRIDWISE_LANGUAGE_NAMES " and ")
+endif()
+string(APPEND GRIDWISE_LANGUAGE_NAMES "${last}")
+
+# And no catalogue that the list leaves out, which would never be built.
+file(GLOB catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/gridwise_*.ts")
+foreach(catalogue IN LISTS catalogues)
+  string(REGEX REPLACE ".*/gridwise_(.*)[.]ts$" "\\1" language "${catalogue}")
+  if(NOT language IN_LIST GRIDWISE_LANGUAGES)
+    message(FATAL_ERROR "${catalogue} is for ${language}, which po/LINGUAS does not list")
+  endif()
+endforeach()
