@@ -27,9 +27,12 @@
 //   runs the move first; a cancelled move swallows the whole click: the press
 //   (no focus change, no caret move) and the drag, double click and release
 //   that follow it, since Qt sends those to the pressed widget all the same
-//   (a middle button's release would paste into it). Otherwise Qt goes on and
-//   puts the caret where the pupil clicked. A press sent by code is not a
-//   click.
+//   (a middle button's release would paste into it), and the context-menu
+//   event Qt makes of a right button's press once the press is delivered
+//   (its menu would edit a box the focus never entered). Otherwise Qt goes
+//   on and puts the caret where the pupil clicked. A press sent by code is
+//   not a click; the Menu key's context-menu event comes from the keyboard
+//   and acts on the focused control.
 // - QTest::keyClick and QTest::mouseClick send spontaneous events through
 //   notify, so tests take the paths real input takes.
 // - Qt's own focus changes with the active-window or popup reason (another
@@ -48,6 +51,7 @@
 #include "vcl/focus.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <exception>
@@ -212,6 +216,9 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
 bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* event) {
   if (refusedReceiver_ == nullptr || !event->spontaneous()) return false;
   const QEvent::Type type = event->type();
+  if (type == QEvent::ContextMenu)
+    return receiver == refusedReceiver_ &&
+           static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse;
   if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress)
     return false;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <memory>
@@ -449,6 +450,62 @@ TEST_F(FocusTest, ARefusedClickLeavesNothingInTheClickedBox) {
     EXPECT_GT(seen.count, 0);
     EXPECT_EQ(QApplication::focusWidget(), target);
     target->removeEventFilter(&seen);
+  }
+}
+
+// Counts the context-menu events a widget receives.
+class ContextMenuCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu) ++count;
+    return false;
+  }
+};
+
+// The right button's press reaches the window as the window system gives
+// it, so the toolkit makes its context-menu event as it does for the pupil.
+// A refused right-click opens no menu in the box or the mode box it was
+// aimed at, with or without a message box; an accepted one opens its
+// target's. (The Menu key's event comes from the X keyboard code, so the
+// real-window test has it.)
+TEST_F(FocusTest, ARefusedRightClickOpensNoMenu) {
+  const auto closePopups = [] {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  };
+  for (const char* aimedAt : {"edtA", "cbx"}) {
+    for (const bool withBox : {false, true}) {
+      SCOPED_TRACE(std::string(aimedAt) + (withBox ? ", with a message box" : ""));
+      Edit("edtB")->SetFocus();
+      onExit_ = [withBox](TEdit* box) {
+        box->SetFocus();
+        if (withBox) MessageDlg("Try again", TMsgDlgType::mtInformation);
+      };
+      QLineEdit* target = LineEditOf(Control(aimedAt));
+      QWidget* focused = Edit("edtB")->Handle();
+      ContextMenuCounter aimed;
+      target->installEventFilter(&aimed);
+      ModalBoxes boxes;
+      const QPoint at = target->mapTo(form_->Handle(), PointBeforeCharacter(target, 1));
+      QWindow* window = form_->Handle()->windowHandle();
+
+      QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+      QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
+      EXPECT_EQ(boxes.seen().size(), withBox ? 1U : 0U);
+      EXPECT_EQ(aimed.count, 0);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget(), focused);
+
+      onExit_ = nullptr;
+      QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+      QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
+      EXPECT_EQ(aimed.count, 1);
+      EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+      closePopups();
+      target->removeEventFilter(&aimed);
+    }
   }
 }
 

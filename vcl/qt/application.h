@@ -16,8 +16,8 @@ class VclApplication : public QApplication {
 
  private:
   // The rest of a click whose press was refused goes nowhere either, so its
-  // release cannot paste (the middle button) or select text in a box that
-  // never got the focus.
+  // release cannot paste (the middle button) or select text, nor its menu
+  // (the right button) edit, in a box that never got the focus.
   bool RestOfRefusedClick(const QObject* receiver, const QEvent* event);
   QPointer<QObject> refusedReceiver_;
   Qt::MouseButton refusedButton_ = Qt::NoButton;
