@@ -6,11 +6,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMargins>
+#include <QTranslator>
 #include <QWindow>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "gwmain_fixture.h"
+#include "vcl/dialogs.h"
 
 namespace {
 
@@ -106,6 +109,68 @@ TEST_F(FormLayoutTest, HeaderShowsTheColumnNumbersLeftToRight) {
     EXPECT_EQ(header->model()->headerData(i, Qt::Horizontal).toString(), QString::number(i));
   }
   EXPECT_EQ(header->geometry(), QRect(28, 0, 400, 17));
+}
+
+// A catalogue that asks the toolkit for a right-to-left layout, as one for
+// Arabic or Hebrew does, and translates nothing else.
+class RightToLeftCatalogue : public QTranslator {
+ public:
+  [[nodiscard]] bool isEmpty() const override { return false; }
+  [[nodiscard]] QString translate(const char* context, const char* source,
+                                  const char* /*disambiguation*/, int /*n*/) const override {
+    if (QLatin1String(context) == QLatin1String("QGuiApplication") &&
+        QLatin1String(source) == QLatin1String("QT_LAYOUT_DIRECTION"))
+      return QStringLiteral("RTL");
+    return {};
+  }
+};
+
+// The window is laid out left to right as its description says, whatever
+// direction the toolkit is given: the column numbers stand over their boxes,
+// and every control and the message box read left to right.
+TEST_F(FormLayoutTest, LaidOutLeftToRightWhateverDirectionTheToolkitIsGiven) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Give;  // hands the toolkit a right-to-left direction
+  };
+  RightToLeftCatalogue catalogue;
+  const TCase cases[] = {
+      {"as -reverse sets it", [] { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }},
+      {"a catalogue asking for it at a language change",
+       [&catalogue] { QCoreApplication::installTranslator(&catalogue); }},
+  };
+  auto* header = static_cast<QHeaderView*>(form().hdr->Handle());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Give();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(form().Handle()->isLeftToRight());
+    for (int i = 0; i < form().ComponentCount(); ++i) {
+      if (const auto* control = dynamic_cast<TControl*>(form().Components(i)); control != nullptr) {
+        EXPECT_TRUE(control->Handle()->isLeftToRight()) << control->Name();
+      }
+    }
+    for (int column = 0; column < 10; ++column) {
+      const QPoint overBox = box(column, 0)->Handle()->geometry().center();
+      EXPECT_EQ(header->logicalIndexAt(header->mapFrom(form().Handle(), overBox).x()), column);
+    }
+    ModalBoxes boxes;
+    boxes.onBox = [](QWidget* box) {
+      EXPECT_TRUE(box->isLeftToRight());
+      const auto* text = box->findChild<QLabel*>(QStringLiteral("message"));
+      ASSERT_NE(text, nullptr);
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+          EXPECT_LT(label->x(), text->x()) << "the icon";
+        }
+      }
+    };
+    MessageDlg("Please try again.", TMsgDlgType::mtInformation);
+    EXPECT_EQ(boxes.seen().size(), 1U);
+    QCoreApplication::removeTranslator(&catalogue);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);  // the toolkit's own default
+  }
 }
 
 TEST_F(FormLayoutTest, StartsInMultiplicationWithTheStoredCaption) {
