@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Du bist ein echter Brainsworth!</translation>
+        <translation>Du bist Brainsworth höchstpersönlich!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>Warum bin ich als Drittklässler nur so verliebt (in Mathe)?</translation>
+        <translation>Warum bin ich in der dritten Klasse nur so verliebt (in Mathe)?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>¡Qué matemaníaco!</translation>
+        <translation>¡Qué crack de las mates!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>¡Eres todo un Brainsworth!</translation>
+        <translation>¡Eres Brainsworth en persona!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>¡El niño más gracioso del [Medio ][o,O]este lo vuelve a hacer!</translation>
+        <translation>¡La criatura más graciosa del [Medio ][o,O]este lo vuelve a hacer!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>¿Por qué tendré que ser un niño de tercero enamorado (de las mates)?</translation>
+        <translation>¿Por qué tengo que enamorarme en tercero (de las mates)?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Quel fou de maths&#xa0;!</translation>
+        <translation>Quelle tête en maths&#xa0;!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Tu es un vrai petit Brainsworth&#xa0;!</translation>
+        <translation>Tu es Brainsworth en personne&#xa0;!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>L&apos;enfant le plus rigolo du [Centre-][o,O]uest a encore réussi&#xa0;!</translation>
+        <translation>La frimousse la plus rigolote du [Centre-][o,O]uest a encore frappé&#xa0;!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>Pourquoi faut-il que je sois un élève de CE2 amoureux (des maths)&#xa0;?</translation>
+        <translation>Pourquoi faut-il qu&apos;en CE2 mon cœur batte (pour les maths)&#xa0;?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Che matemaniaco!</translation>
+        <translation>Che asso della matematica!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Cool, dude!</source>
-        <translation>Forte, amico!</translation>
+        <translation>Che forza!</translation>
     </message>
     <message>
         <source>Keep it up!</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Sei un vero Brainsworth!</translation>
+        <translation>Sei Brainsworth in persona!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>Il bambino più buffo del [Medio ][o,O]vest ce l&apos;ha fatta di nuovo!</translation>
+        <translation>La peste più buffa del [Medio ][o,O]vest colpisce ancora!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>Perché devo essere un bambino di terza innamorato (della matematica)?</translation>
+        <translation>Perché devo innamorarmi in terza (della matematica)?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
-        <translation>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby ci è riuscito ancora!</translation>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby ce la fa ancora una volta!</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Wat een rekenmaniak!</translation>
+        <translation>Wat een rekenwonder!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>Heilige koe, Batman!</translation>
+        <translation>Allemachtig, Batman!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>

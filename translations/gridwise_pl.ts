@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>What a math-o-maniac!</source>
-        <translation>Ale z ciebie matemaniak!</translation>
+        <translation>Ale masz głowę do matmy!</translation>
     </message>
     <message>
         <source>Good job!</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Cool, dude!</source>
-        <translation>Ekstra, kolego!</translation>
+        <translation>Ale czad!</translation>
     </message>
     <message>
         <source>Keep it up!</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Prawdziwy z ciebie Brainsworth!</translation>
+        <translation>Brainsworth we własnej osobie!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>Święta krowo, Batmanie!</translation>
+        <translation>Rany julek, Batmanie!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>Najbardziej zwariowany dzieciak na [Środkowym ][z,Z]achodzie znowu to zrobił!</translation>
+        <translation>Najbardziej zwariowane dziecko na [Środkowym ][z,Z]achodzie znowu to zrobiło!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>Czemu muszę być trzecioklasistą zakochanym (w matmie)?</translation>
+        <translation>Czemu w trzeciej klasie muszę się zakochać (w matmie)?</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
