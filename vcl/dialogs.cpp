@@ -421,8 +421,9 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
     setObjectName(QStringLiteral("MessageBox"));
     setProperty("icon", type == TMsgDlgType::mtError ? QStringLiteral("stop")
                                                      : QStringLiteral("information"));
+    // Screen readers read an alert's title, its labels and its description:
+    // the text is the message's label and nothing else, or it is read twice.
     setWindowTitle(caption);
-    setAccessibleDescription(text);  // what a screen reader reads of the alert
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -3,6 +3,7 @@
 // stands for in the current mode, the mode box's name, message boxes as alerts.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -80,18 +81,26 @@ TEST_F(AccessibilityTest, ANameFollowsTheModeAndTheLanguageWheneverItIsAskedFor)
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
 }
 
-TEST_F(AccessibilityTest, AMessageBoxIsAnAlertWithItsText) {
+// What a screen reader may read out of an accessible and all inside it.
+void CollectTexts(QAccessibleInterface* node, QStringList& texts) {
+  for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+    if (const QString text = node->text(kind); !text.isEmpty()) texts << text;
+  for (int i = 0; i < node->childCount(); ++i) CollectTexts(node->child(i), texts);
+}
+
+TEST_F(AccessibilityTest, AMessageBoxIsAnAlertThatHoldsItsTextOnce) {
   struct Seen {
     QAccessible::Role role = QAccessible::NoRole;
-    QString name, description;
+    QString name;
+    QStringList texts;
   };
   std::vector<Seen> seen;
   ModalBoxes boxes;
   boxes.onBox = [&](QWidget* box) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(accessible, nullptr);
-    Seen one{accessible->role(), accessible->text(QAccessible::Name),
-             accessible->text(QAccessible::Description)};
+    Seen one{accessible->role(), accessible->text(QAccessible::Name), {}};
+    CollectTexts(accessible, one.texts);
     seen.push_back(one);
   };
   click(box(3, 4));
@@ -100,11 +109,13 @@ TEST_F(AccessibilityTest, AMessageBoxIsAnAlertWithItsText) {
   type("y");  // not a number: the error report's box
   key(Qt::Key_Tab);
   ASSERT_EQ(seen.size(), 2U);
-  EXPECT_EQ(seen[0].role, QAccessible::AlertMessage);
+  // Held twice (say as the alert's description and its label's text), it is read twice.
+  const std::array<QString, 2> messages{"Please try again.", "'y' is not a valid integer value."};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].role, QAccessible::AlertMessage);
+    EXPECT_EQ(seen[i].texts.count(messages[i]), 1) << seen[i].texts.join(" | ").toStdString();
+  }
   EXPECT_EQ(seen[0].name, "Information");
-  EXPECT_EQ(seen[0].description, "Please try again.");
-  EXPECT_EQ(seen[1].role, QAccessible::AlertMessage);
-  EXPECT_EQ(seen[1].description, "'y' is not a valid integer value.");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ Usage: desktop_session_test.py PROGRAM SCENARIO   (SCENARIO: hidpi | atspi)
          as ./screenshots-hidpi/window.png
   atspi  every box is named by its fact, the mode box "Mode"; after a mode change by real
          keys the names follow (with name-change events); a wrong answer opens an alert
-         that carries its text, and is shown and activated with the alert as the events' source
+         that holds its text once, and is shown and activated with the alert as the events' source
          (the events a screen reader reads it on)
 """
 
@@ -282,9 +282,12 @@ def check_atspi(program):
             return None
 
         box = wait_for("the message box as an alert", alert, pump=pump)
-        print(f"AT-SPI: alert {box.name!r}: {box.description!r}")
-        if box.description != "Please try again.":
-            raise Failure(f"the alert says {box.description!r}, expected 'Please try again.'")
+        # What a screen reader reads of it: the names and descriptions in it. The text held
+        # twice (as the alert's description and its label's text) is read twice.
+        texts = [t for node in walk(box) for t in (node.name, node.description) if t]
+        print(f"AT-SPI: alert {box.name!r} holds {texts!r}")
+        if texts.count("Please try again.") != 1:
+            raise Failure(f"the alert holds {texts!r}, expected 'Please try again.' once")
         for kind in ("object:state-changed:showing", "window:activate"):
             wait_for(f"the alert's {kind} event", lambda: kind in alert_events, pump=pump)
         print(f"AT-SPI: alert events {sorted(set(alert_events))}")
