@@ -164,9 +164,13 @@ TEST(AnswerRuleTest, TextThatIsNoIntegerIsRefusedFirst) {
 }
 
 TEST(AnswerRuleTest, UnknownModeIsAnError) {
-  EXPECT_THROW((void)CheckAnswer(static_cast<TDrillMode>(3), BoxAt(3, 4), "12"),
-               std::invalid_argument);
-  EXPECT_THROW((void)ModeInfo(static_cast<TDrillMode>(255)), std::invalid_argument);
+  // The first code past the last mode, and the last code the type holds.
+  for (const int code : {3, 255}) {
+    SCOPED_TRACE("mode code " + std::to_string(code));
+    const auto mode = static_cast<TDrillMode>(code);
+    EXPECT_THROW((void)ModeInfo(mode), std::invalid_argument);
+    EXPECT_THROW((void)CheckAnswer(mode, BoxAt(3, 4), "12"), std::invalid_argument);
+  }
 }
 
 // Tags the layout never stores: the rule reads the first two characters of

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -376,6 +377,22 @@ const TNoExitCase kNoExitCases[] = {
      true},
     {"FocusedBoxFocusedByCode",
      [](TTestForm& form) { dynamic_cast<TWinControl*>(form.FindComponent("edtB"))->SetFocus(); },
+     true},
+    {"EditMenuOpensAndClosesLeavingTheSelectionAlone",
+     [](TTestForm& form) {
+       QLineEdit* box = LineEditOf(dynamic_cast<TWinControl*>(form.FindComponent("edtB")));
+       box->setCursorPosition(2);
+       ASSERT_FALSE(box->hasSelectedText());
+       const QPoint at = box->rect().center();
+       QContextMenuEvent open(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+       QApplication::sendEvent(box, &open);
+       QWidget* menu = QApplication::activePopupWidget();
+       ASSERT_NE(menu, nullptr);
+       QTest::keyClick(menu, Qt::Key_Escape);
+       ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+       EXPECT_FALSE(box->hasSelectedText()) << "selected: " << box->selectedText().toStdString();
+       EXPECT_EQ(box->cursorPosition(), 2);
+     },
      true},
     {"WindowClosed", [](TTestForm& form) { form.Close(); }, false},
 };

@@ -377,6 +377,13 @@ const TBrokenCase kBrokenCases[] = {
      "  end\n"
      "end\n",
      "test.form(3:11): value of 'Tag' out of range"},
+    {"IntegerBelowRange",
+     "object frmTest: TfrmTest\n"
+     "  object edtA: TEdit\n"
+     "    Left = -2147483649\n"
+     "  end\n"
+     "end\n",
+     "test.form(3:12): value of 'Left' out of range"},
     {"PropertyGivenTwice",
      "object frmTest: TfrmTest\n"
      "  object edtA: TEdit\n"

@@ -297,6 +297,8 @@ std::vector<TBrokenCase> BrokenCases() {
       {"NothingAfterPlus", head + "  C = 'a' +\nend", "t.form(3:1): expected a string after '+'"},
       {"HashAlone", head + "  C = #\nend", "t.form(2:7): expected a character code after '#'"},
       {"CodeTooBig", head + "  C = #256\nend", "t.form(2:7): character code out of range (0..255)"},
+      {"CodeTooBigAfterDigitsOf255", head + "  C = #2550\nend",
+       "t.form(2:7): character code out of range (0..255)"},
       {"CodeHuge", head + "  C = #999999999999999999999\nend",
        "t.form(2:7): character code out of range (0..255)"},
       {"CodeWrapsPast32Bits", head + "  C = #4294967361\nend",
