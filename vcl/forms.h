@@ -186,7 +186,7 @@ class TApplication : public TComponent {
   // Starts the program from its command line: the standard streams made
   // valid, --help and --version answered, the toolkit's own options passed
   // on. A bad command line ends the process with status 2; no display, or a
-  // screen with too few colours, with status 1. See vcl/startup.h.
+  // screen with too few colours, with status 1. See vcl/startup.cpp.
   void Initialize(int& argc, char** argv);
   // Raises EFormError when the form's description is broken: the program
   // cannot run, so it reaches main, which reports it (see ExceptionMessage).
