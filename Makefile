@@ -16,14 +16,13 @@ deps-build deps-test deps-package deps-bench deps-lint:
 # build-release, build-debug, build-asan, build-fuzz, build-bench: one build
 # per CMake preset, each after the dependencies of its purpose. The release
 # build is the one `make run` starts and `cmake --install` installs: it needs
-# no test tools, so it builds no tests.
+# no test tools, and its preset builds no tests.
 deps_for_release = build
 deps_for_bench = bench
 deps_for = $(or $(deps_for_$(1)),test)
-configure_release = -DGRIDWISE_BUILD_TESTS=OFF
 .SECONDEXPANSION:
 build-%: $$(if $$(DEPS),deps-$$(call deps_for,$$*))
-	cmake --preset $* $(configure_$*)
+	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
 # Brings translations/*.ts and po/*.po up to date with the texts in the sources.
