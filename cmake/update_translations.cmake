@@ -25,9 +25,10 @@ if(NOT result EQUAL 0)
 endif()
 
 # With PO_DIR (and the gettext tools, DESKTOP_ENTRY and METAINFO, the desktop
-# files as configured in English): po/*.po brought up to date the same way.
+# files as configured in English): the gettext catalogues brought up to date
+# the same way, one domain each, as their licences differ: po/*.po for the
+# desktop entry, po/metainfo/*.po (CC0, as the AppStream data) for the metainfo.
 if(DEFINED PO_DIR)
-  set(pot "${WORK_DIR}/gridwise.pot")
   execute_process(
     COMMAND "${XGETTEXT}" --omit-header --no-location -L Desktop
             -o "${WORK_DIR}/desktop.pot" "${DESKTOP_ENTRY}"
@@ -35,18 +36,21 @@ if(DEFINED PO_DIR)
   execute_process(
     COMMAND "${XGETTEXT}" --omit-header --no-location -o "${WORK_DIR}/metainfo.pot" "${METAINFO}"
     COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(
-    COMMAND "${MSGCAT}" --use-first -o "${pot}" "${WORK_DIR}/desktop.pot" "${WORK_DIR}/metainfo.pot"
-    COMMAND_ERROR_IS_FATAL ANY)
-  file(GLOB po_files "${PO_DIR}/*.po")
-  foreach(po IN LISTS po_files)
-    # Texts no longer in the files are dropped, not kept as obsolete entries.
-    execute_process(
-      COMMAND "${MSGMERGE}" --quiet --no-fuzzy-matching --no-location -o "${WORK_DIR}/merged.po"
-              "${po}" "${pot}"
-      COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(
-      COMMAND "${MSGATTRIB}" --no-obsolete --no-location -o "${po}" "${WORK_DIR}/merged.po"
-      COMMAND_ERROR_IS_FATAL ANY)
+  foreach(domain IN ITEMS desktop metainfo)
+    if(domain STREQUAL "desktop")
+      file(GLOB po_files "${PO_DIR}/*.po")
+    else()
+      file(GLOB po_files "${PO_DIR}/${domain}/*.po")
+    endif()
+    foreach(po IN LISTS po_files)
+      # Texts no longer in the files are dropped, not kept as obsolete entries.
+      execute_process(
+        COMMAND "${MSGMERGE}" --quiet --no-fuzzy-matching --no-location -o "${WORK_DIR}/merged.po"
+                "${po}" "${WORK_DIR}/${domain}.pot"
+        COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(
+        COMMAND "${MSGATTRIB}" --no-obsolete --no-location -o "${po}" "${WORK_DIR}/merged.po"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endforeach()
 endif()
