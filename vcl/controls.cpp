@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QTextBoundaryFinder>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -246,148 +247,252 @@ QRect EditWidget::characterRect(int offset) const {
 
 namespace {
 
-EditState StateOf(const QLineEdit& edit) {
-  EditState state{edit.text(), edit.cursorPosition(), edit.cursorPosition()};
-  if (edit.hasSelectedText())
-    state.anchor =
-        state.cursor == edit.selectionStart() ? edit.selectionEnd() : edit.selectionStart();
-  return state;
-}
-
-void SetState(QLineEdit& edit, const EditState& state) {
-  edit.setText(state.text);  // the toolkit keeps no history of a text set
-  if (state.anchor == state.cursor)
-    edit.setCursorPosition(state.cursor);
-  else
-    edit.setSelection(state.anchor, state.cursor - state.anchor);
-}
-
-// The toolkit's editing on a copy nobody sees; its history goes with it.
-class ScratchLineEdit : public QLineEdit {
- public:
-  explicit ScratchLineEdit(const QLineEdit& model) {
-    setMaxLength(model.maxLength());
-    setReadOnly(model.isReadOnly());
-    setLayoutDirection(model.layoutDirection());
-    setCursorMoveStyle(model.cursorMoveStyle());
-    SetState(*this, StateOf(model));
-  }
-  using QLineEdit::keyPressEvent;
-};
-
 // An entry of the toolkit's own edit menu, in the language it shows it in
 // (from the toolkit's translations, not ours).
 QString ToolkitMenuText(const char* source) {
   return QCoreApplication::translate("QLineEdit", source);
 }
 
+// A key that types its text. An Alt combination is a menu key on the
+// platform and types nothing (AltGr, which layouts need for "@", is not
+// Alt); Control combinations type nothing either, as in the toolkit.
 bool IsTyping(const QKeyEvent& event) {
   const QString text = event.text();
-  return !text.isEmpty() && text.at(0).isPrint();
+  return !text.isEmpty() && text.at(0).isPrint() &&
+         (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0;
 }
 
-// The keys that may change a line edit's text; the others (moving, selecting,
-// copying) are left to the box itself, which a long text makes worth it.
-bool MayEdit(const QKeyEvent& event) {
-  static constexpr std::array kEditing{QKeySequence::Cut,
-                                       QKeySequence::Paste,
-                                       QKeySequence::Delete,
-                                       QKeySequence::Backspace,
-                                       QKeySequence::DeleteEndOfWord,
-                                       QKeySequence::DeleteStartOfWord,
-                                       QKeySequence::DeleteEndOfLine,
-                                       QKeySequence::DeleteCompleteLine,
-                                       QKeySequence::Redo};
-  if (IsTyping(event) || event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
-    return true;
-  return std::any_of(kEditing.begin(), kEditing.end(),
-                     [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+bool IsAltCombination(const QKeyEvent& event) {
+  return (event.modifiers() & Qt::AltModifier) != 0 && !event.text().isEmpty() &&
+         event.text().at(0).isPrint();
+}
+
+// A single-line box takes a text up to its first line break.
+QString FirstLine(const QString& text) {
+  const auto end = std::find_if(text.begin(), text.end(), [](QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+  });
+  return end == text.end() ? text : text.left(end - text.begin());
+}
+
+// How many characters from `at` make the one user-perceived character there.
+int NextCharacterLength(const QString& text, int at) {
+  const int left = static_cast<int>(text.size()) - at;
+  // A window is enough: the finder would otherwise look at the whole text.
+  for (int window = std::min(left, 32);; window = std::min(left, window * 2)) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + at, window);
+    const auto next = static_cast<int>(finder.toNextBoundary());
+    if ((next > 0 && next < window) || window == left) return next > 0 ? next : window;
+  }
 }
 
 }  // namespace
 
-EditState SingleUndoLineEdit::editState() const { return StateOf(*this); }
+SingleUndoLineEdit::SingleUndoLineEdit(QWidget* parent) : QLineEdit(parent) {
+  // Text changed by anyone but us (a drop-down box's pick) leaves the last
+  // edit's range meaning nothing.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (ownChange_) return;
+    undo_.reset();
+    run_.reset();
+  });
+}
+
+SingleUndoLineEdit::Selection SingleUndoLineEdit::selection() const {
+  Selection state{cursorPosition(), cursorPosition()};
+  if (hasSelectedText())
+    state.anchor = state.cursor == selectionStart() ? selectionEnd() : selectionStart();
+  return state;
+}
+
+void SingleUndoLineEdit::select(const Selection& state) {
+  if (state.anchor == state.cursor)
+    setCursorPosition(state.cursor);
+  else
+    setSelection(state.anchor, state.cursor - state.anchor);
+}
+
+void SingleUndoLineEdit::setWholeText(const QString& text) {
+  const QScopedValueRollback<bool> own(ownChange_, true);
+  setText(text);
+}
 
 void SingleUndoLineEdit::setTextByCode(const QString& text) {
   undo_.reset();
-  afterTyping_.reset();
-  setText(text);
+  run_.reset();
+  setWholeText(text);
+}
+
+void SingleUndoLineEdit::changeKeepingUndo(const std::function<void()>& change) {
+  const QScopedValueRollback<bool> own(ownChange_, true);
+  change();
+}
+
+void SingleUndoLineEdit::replace(int start, int end, const QString& with, EditKind kind,
+                                 int anchor) {
+  const Selection before = selection();
+  QString text = this->text();
+  const QString removed = text.mid(start, end - start);
+  text.replace(start, end - start, with);
+  setWholeText(text);
+  const auto caret = static_cast<int>(start + with.size());
+  select({caret, anchor < 0 ? caret : anchor});
+  record(start, removed, static_cast<int>(with.size()), before, kind);
+  emit textEdited(this->text());  // as the toolkit does for the pupil's edits, not for a text set
+}
+
+void SingleUndoLineEdit::replaceSelection(const QString& with, EditKind kind) {
+  if (hasSelectedText())
+    replace(selectionStart(), selectionEnd(), with, kind);
+  else
+    replace(cursorPosition(), cursorPosition(), with, kind);
+}
+
+void SingleUndoLineEdit::eraseBackward() {
+  if (hasSelectedText()) {
+    replaceSelection({}, EditKind::Backspace);
+    return;
+  }
+  const int cursor = cursorPosition();
+  if (cursor == 0) return;
+  const QString& content = text();
+  const bool pair = cursor > 1 && content.at(cursor - 1).isLowSurrogate() &&
+                    content.at(cursor - 2).isHighSurrogate();
+  replace(cursor - (pair ? 2 : 1), cursor, {}, EditKind::Backspace);
+}
+
+void SingleUndoLineEdit::eraseForward() {
+  if (hasSelectedText()) {
+    replaceSelection({}, EditKind::Delete);
+    return;
+  }
+  const int cursor = cursorPosition();
+  if (cursor == text().size()) return;
+  replace(cursor, cursor + NextCharacterLength(text(), cursor), {}, EditKind::Delete);
+}
+
+void SingleUndoLineEdit::pasteClipboard() {
+  const QString pasted = FirstLine(QGuiApplication::clipboard()->text());
+  if (!pasted.isEmpty() || hasSelectedText()) replaceSelection(pasted, EditKind::Other);
+}
+
+void SingleUndoLineEdit::record(int start, const QString& removed, int insertedLength,
+                                const Selection& before, EditKind kind) {
+  const int end = static_cast<int>(start + removed.size());
+  const bool joins = kind != EditKind::Other && undo_ && run_ && run_->first == kind &&
+                     run_->second == before && start <= undo_->start + undo_->insertedLength &&
+                     end >= undo_->start;
+  if (joins) {
+    // One edit from the text before the first to the text after this one.
+    UndoRecord& last = *undo_;
+    const int lastEnd = last.start + last.insertedLength;
+    const QString outsideBefore = start < last.start ? removed.left(last.start - start) : QString();
+    const QString outsideAfter = end > lastEnd ? removed.right(end - lastEnd) : QString();
+    const int first = std::min(last.start, start);
+    last.insertedLength =
+        std::max(lastEnd, end) - first - static_cast<int>(removed.size()) + insertedLength;
+    last.removed = outsideBefore + last.removed + outsideAfter;
+    last.start = first;
+  } else {
+    undo_ = UndoRecord{start, removed, insertedLength, before};
+  }
+  run_.reset();
+  if (kind != EditKind::Other) run_.emplace(kind, selection());
 }
 
 void SingleUndoLineEdit::undoLastEdit() {
   if (!undo_) return;
-  const EditState current = StateOf(*this);
-  SetState(*this, *undo_);
-  undo_ = current;  // undoing again brings the edit back
-  afterTyping_.reset();
-  emit textEdited(text());
+  const UndoRecord last = *undo_;
+  const Selection current = selection();
+  QString text = this->text();
+  const QString inserted = text.mid(last.start, last.insertedLength);
+  text.replace(last.start, last.insertedLength, last.removed);
+  setWholeText(text);
+  select(last.before);
+  // Undoing again brings the edit back.
+  undo_ = UndoRecord{last.start, inserted, static_cast<int>(last.removed.size()), current};
+  run_.reset();
+  emit textEdited(this->text());
 }
 
-bool SingleUndoLineEdit::editLikeToolkit(const std::function<void(QLineEdit&)>& edit,
-                                         EditKind kind) {
-  const EditState before = StateOf(*this);
-  EditState after;
-  {
-    ScratchLineEdit scratch(*this);
-    edit(scratch);
-    if (!scratch.isUndoAvailable()) return false;  // it records every edit, so none was made
-    after = StateOf(scratch);
-  }
-  SetState(*this, after);
-  takeEdit(before, kind);
-  emit textEdited(text());  // as the toolkit does for the pupil's edits, not for a text set
-  return true;
+void SingleUndoLineEdit::takeToolkitEdit(const QString& before, const Selection& selectedBefore) {
+  const QString& after = text();
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype same = 0;
+  while (same < shorter && before.at(same) == after.at(same)) ++same;
+  qsizetype sameAtEnd = 0;
+  while (sameAtEnd < shorter - same &&
+         before.at(before.size() - 1 - sameAtEnd) == after.at(after.size() - 1 - sameAtEnd))
+    ++sameAtEnd;
+  record(static_cast<int>(same), before.mid(same, before.size() - same - sameAtEnd),
+         static_cast<int>(after.size() - same - sameAtEnd), selectedBefore, EditKind::Other);
 }
 
-void SingleUndoLineEdit::takeEdit(const EditState& before, EditKind kind) {
-  // Typing on where the last typing left off goes on with the same edit.
-  if (kind != EditKind::Typing || afterTyping_ != before) undo_ = before;
-  afterTyping_.reset();
-  if (kind == EditKind::Typing) afterTyping_ = StateOf(*this);
+void SingleUndoLineEdit::dropToolkitHistory() {
+  if (!isUndoAvailable()) return;
+  const Selection kept = selection();
+  setWholeText(text());  // the same text: nothing laid out again
+  select(kept);
 }
 
 void SingleUndoLineEdit::keyPressEvent(QKeyEvent* event) {
+  event->accept();
   if (event->matches(QKeySequence::Undo)) {
     undoLastEdit();
-    event->accept();
     return;
   }
-  if (MayEdit(*event)) {
-    const bool accepted = event->isAccepted();
-    const auto press = [event](QLineEdit& scratch) {
-      static_cast<ScratchLineEdit&>(scratch).keyPressEvent(event);
-    };
-    if (editLikeToolkit(press, IsTyping(*event) ? EditKind::Typing : EditKind::Other)) return;
-    event->setAccepted(accepted);
+  if (event->matches(QKeySequence::Redo)) return;  // one level: undo again redoes
+  if (!isReadOnly()) {
+    if (IsTyping(*event)) {
+      replaceSelection(event->text(), EditKind::Typing);
+      return;
+    }
+    if (IsAltCombination(*event)) {
+      event->ignore();
+      return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+      pasteClipboard();
+      return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+      if (hasSelectedText() && echoMode() == QLineEdit::Normal) {
+        copy();
+        replaceSelection({}, EditKind::Other);
+      }
+      return;
+    }
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+      eraseBackward();
+      return;
+    }
+    if (event->matches(QKeySequence::Delete)) {
+      eraseForward();
+      return;
+    }
   }
-  const EditState before = StateOf(*this);
-  QLineEdit::keyPressEvent(event);    // caret moves, selecting, copying
-  if (text() != before.text) {        // a key the toolkit edits with after all
-    SetState(*this, StateOf(*this));  // its history dropped
-    takeEdit(before, EditKind::Other);
+  // Caret moves, selecting and copying; the few other keys that edit (a
+  // word or the line deleted) are the toolkit's, taken as one edit.
+  const QString before = text();  // shared, not copied, unless the key edits
+  const Selection selectedBefore = selection();
+  {
+    const QScopedValueRollback<bool> own(ownChange_, true);
+    QLineEdit::keyPressEvent(event);
   }
-}
-
-void EditWidget::replaceRange(int start, int end, const QString& text) {
-  const int length = static_cast<int>(this->text().size());
-  start = std::clamp(start, 0, length);
-  end = std::clamp(end, start, length);
-  editLikeToolkit(
-      [start, end, &text](QLineEdit& scratch) {
-        scratch.setSelection(start, end - start);
-        scratch.insert(text);
-      },
-      EditKind::Other);
+  if (!isUndoAvailable()) return;
+  takeToolkitEdit(before, selectedBefore);
+  dropToolkitHistory();
 }
 
 void SingleUndoLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && !isReadOnly() &&
       QGuiApplication::clipboard()->supportsSelection()) {
     // The X11 selection goes in where the press put the caret.
-    const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    const QString selection = FirstLine(QGuiApplication::clipboard()->text(QClipboard::Selection));
     deselect();
-    editLikeToolkit([&selection](QLineEdit& scratch) { scratch.insert(selection); },
-                    EditKind::Other);
+    if (!selection.isEmpty()) replaceSelection(selection, EditKind::Other);
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
@@ -406,13 +511,17 @@ void SingleUndoLineEdit::contextMenuEvent(QContextMenuEvent* event) {
       run = [this] { undoLastEdit(); };
       enabled = canUndo();
     } else if (label == ToolkitMenuText("Cu&t")) {
-      run = [this] { editLikeToolkit([](QLineEdit& scratch) { scratch.cut(); }, EditKind::Other); };
-    } else if (label == ToolkitMenuText("&Paste")) {
       run = [this] {
-        editLikeToolkit([](QLineEdit& scratch) { scratch.paste(); }, EditKind::Other);
+        if (!hasSelectedText()) return;
+        copy();
+        replaceSelection({}, EditKind::Other);
       };
+    } else if (label == ToolkitMenuText("&Paste")) {
+      run = [this] { pasteClipboard(); };
     } else if (label == ToolkitMenuText("Delete")) {
-      run = [this] { editLikeToolkit([](QLineEdit& scratch) { scratch.del(); }, EditKind::Other); };
+      run = [this] {
+        if (hasSelectedText()) replaceSelection({}, EditKind::Other);
+      };
     } else {
       continue;
     }
@@ -426,17 +535,37 @@ void SingleUndoLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  const EditState before = StateOf(*this);
-  const bool input = !event->commitString().isEmpty() || !event->preeditString().isEmpty() ||
-                     event->replacementLength() > 0;
-  // The toolkit would record each selected character it removes.
-  if (input && hasSelectedText())
-    editLikeToolkit([](QLineEdit& scratch) { scratch.del(); }, EditKind::Other);
-  QLineEdit::inputMethodEvent(event);
-  if (text() == before.text) return;
-  if (event->preeditString().isEmpty())
-    SetState(*this, StateOf(*this));  // leaves no history; not while composing, which it would end
-  takeEdit(before, EditKind::Other);
+  const QString committed = FirstLine(event->commitString());
+  if (event->preeditString().isEmpty() && event->replacementLength() == 0) {
+    if (!committed.isEmpty()) {
+      replaceSelection(committed, EditKind::Other);
+      event->accept();
+      return;
+    }
+    QLineEdit::inputMethodEvent(event);  // a composition ended with nothing
+    return;
+  }
+  // Composing: the toolkit shows what is being composed in place.
+  QInputMethodEvent composing(event->preeditString(), event->attributes());
+  composing.setCommitString(committed, event->replacementStart(), event->replacementLength());
+  const QString before = text();
+  const Selection selectedBefore = selection();
+  {
+    const QScopedValueRollback<bool> own(ownChange_, true);
+    QLineEdit::inputMethodEvent(&composing);
+  }
+  event->setAccepted(composing.isAccepted());
+  if (text() == before) return;
+  takeToolkitEdit(before, selectedBefore);
+  // Dropping the history sets the text, which would end the composition.
+  if (event->preeditString().isEmpty()) dropToolkitHistory();
+}
+
+void EditWidget::replaceRange(int start, int end, const QString& text) {
+  const int length = static_cast<int>(this->text().size());
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, start, length);
+  replace(start, end, FirstLine(text), EditKind::Other);
 }
 
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {
@@ -630,9 +759,11 @@ void ComboWidget::clearSelectionKeepingText() {
   const QString text = edit->text();
   const int cursor = edit->cursorPosition();
   const QScopedValueRollback<bool> ownEdit(editing_, true);
-  setCurrentIndex(-1);  // blanks the text, which is the pupil's and stays
-  edit->setText(text);
-  edit->setCursorPosition(cursor);
+  edit_->changeKeepingUndo([&] {
+    setCurrentIndex(-1);  // blanks the text, which is the pupil's and stays
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+  });
 }
 
 void ComboWidget::typeCharacter(const QString& character) {
@@ -644,22 +775,22 @@ void ComboWidget::typeCharacter(const QString& character) {
     const QString item = itemText(i);
     if (!item.startsWith(candidate, Qt::CaseInsensitive)) continue;
     const bool alreadySelected = currentIndex() == i;
-    const EditState before = edit->editState();
     {
       const QScopedValueRollback<bool> ownEdit(editing_, true);
-      setCurrentIndex(i);
-      edit->setText(item);
-      edit->setSelection(static_cast<int>(candidate.size()),
-                         static_cast<int>(item.size() - candidate.size()));
-      edit->takeEdit(before, SingleUndoLineEdit::EditKind::Typing);
+      const auto typed = static_cast<int>(candidate.size());
+      edit->replace(0, static_cast<int>(edit->text().size()), item,
+                    SingleUndoLineEdit::EditKind::Typing, typed);
+      edit->changeKeepingUndo([&] {
+        setCurrentIndex(i);
+        edit->setSelection(typed, static_cast<int>(item.size()) - typed);
+      });
     }
     if (!alreadySelected) combo_->Change();
     return;
   }
   {
     const QScopedValueRollback<bool> ownEdit(editing_, true);
-    edit->editLikeToolkit([&character](QLineEdit& scratch) { scratch.insert(character); },
-                          SingleUndoLineEdit::EditKind::Typing);
+    edit->replaceSelection(character, SingleUndoLineEdit::EditKind::Typing);
   }
   clearSelectionKeepingText();
   combo_->Change();
@@ -668,8 +799,7 @@ void ComboWidget::typeCharacter(const QString& character) {
 void ComboWidget::backspace() {
   {
     const QScopedValueRollback<bool> ownEdit(editing_, true);
-    edit_->editLikeToolkit([](QLineEdit& scratch) { scratch.backspace(); },
-                           SingleUndoLineEdit::EditKind::Other);
+    edit_->eraseBackward();
   }
   clearSelectionKeepingText();
   combo_->Change();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts no keyboard would type, pasted into a box and left with Tab: the box
-// keeps each whole, the verdict reads all of it, and the message box that
-// answers fits the screen with its OK button on it, shows the text whole in
-// lines no wider than the box, left to right with the pupil's text isolated,
-// and quotes it exactly as the conversion made it.
+// keeps each whole up to its first line break, the verdict reads all of it, and the message box
+// that answers fits the screen with its OK button on it, shows the text whole in lines no wider
+// than the box, left to right with the pupil's text isolated, and quotes it exactly as the
+// conversion made it.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -43,6 +43,10 @@ struct PastedCase {
   // The box's text as its lines show it, when that is not the message (a
   // tower of combining marks is shown with its first 31).
   QString shownAs;
+  // What the box keeps of the paste, when not all of it: a single-line box
+  // takes a text up to its first line break.
+  QString kept;
+  [[nodiscard]] const QString& inBox() const { return kept.isNull() ? pasted : kept; }
   friend void PrintTo(const PastedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -51,16 +55,20 @@ QString NoNumber(const QString& pasted) { return "'" + pasted + "' is not a vali
 const PastedCase kCases[] = {
     // Past the toolkit's 32,767 characters the box kept a cut text and read
     // another number; now all of it is read.
-    {"LeadingZeros", QString(32766, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
-    {"OneZeroFewer", QString(32765, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
-    {"LeadingZerosWrong", QString(32766, u'0') + "13", 3, 4, Verdict::TryAgain, {}, {}},
-    {"LeadingZerosMiB", QString(kMiB - 2, u'0') + "12", 3, 4, Verdict::Praise, {}, {}},
-    {"UnbrokenDigitsMiB", QString(kMiB, u'7'), 2, 3, Verdict::NoNumber, {}, {}},
-    // Tall texts: lines, tabs.
-    {"HundredLines", Times("\n", 100) + "12", 2, 3, Verdict::NoNumber, {}, {}},
-    {"ManyLines", Times("\n", 32767) + "12", 2, 3, Verdict::NoNumber, {}, {}},
-    {"Tabs", Times("\t", 3000) + "12", 2, 3, Verdict::NoNumber, {}, {}},
-    {"TabsBetweenWords", Times("12\t", 2000), 2, 3, Verdict::NoNumber, {}, {}},
+    {"LeadingZeros", QString(32766, u'0') + "12", 3, 4, Verdict::Praise, {}, {}, {}},
+    {"OneZeroFewer", QString(32765, u'0') + "12", 3, 4, Verdict::Praise, {}, {}, {}},
+    {"LeadingZerosWrong", QString(32766, u'0') + "13", 3, 4, Verdict::TryAgain, {}, {}, {}},
+    {"LeadingZerosMiB", QString(kMiB - 2, u'0') + "12", 3, 4, Verdict::Praise, {}, {}, {}},
+    {"UnbrokenDigitsMiB", QString(kMiB, u'7'), 2, 3, Verdict::NoNumber, {}, {}, {}},
+    // A copied number brings its line end with it; the box takes the line.
+    {"LineFeedAfterNumber", "42\n", 6, 7, Verdict::Praise, {}, {}, "42"},
+    {"CarriageReturnLineFeed", "42\r\n", 6, 7, Verdict::Praise, {}, {}, "42"},
+    {"CarriageReturnInside", "4\r2", 2, 2, Verdict::Praise, {}, {}, "4"},
+    {"HundredLines", Times("12\n", 100), 3, 4, Verdict::Praise, {}, {}, "12"},
+    {"ManyLines", "1x" + Times("\n12", 32767), 2, 3, Verdict::NoNumber, {}, {}, "1x"},
+    // Long texts: tabs.
+    {"Tabs", Times("\t", 3000) + "12", 2, 3, Verdict::NoNumber, {}, {}, {}},
+    {"TabsBetweenWords", Times("12\t", 2000), 2, 3, Verdict::NoNumber, {}, {}, {}},
     // Heavy to lay out: combining marks, mixed direction, other scripts.
     {"CombiningMarks",
      "e" + Times(kRingAbove, 32766),
@@ -68,17 +76,19 @@ const PastedCase kCases[] = {
      3,
      Verdict::NoNumber,
      {},
-     NoNumber("e" + Times(kRingAbove, 31))},
-    {"MixedDirection", QString(16383, u'a') + kAlef, 2, 3, Verdict::NoNumber, {}, {}},
-    {"Ideographs", Times(QString(QChar(0x4E2D)), 20000), 2, 3, Verdict::NoNumber, {}, {}},
+     NoNumber("e" + Times(kRingAbove, 31)),
+     {}},
+    {"MixedDirection", QString(16383, u'a') + kAlef, 2, 3, Verdict::NoNumber, {}, {}, {}},
+    {"Ideographs", Times(QString(QChar(0x4E2D)), 20000), 2, 3, Verdict::NoNumber, {}, {}, {}},
     {"ArabicWords",
      Times(QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 "), 3000),
      2,
      3,
      Verdict::NoNumber,
      {},
+     {},
      {}},
-    {"Words", Times("12 x ", 13000), 2, 3, Verdict::NoNumber, {}, {}},
+    {"Words", Times("12 x ", 13000), 2, 3, Verdict::NoNumber, {}, {}, {}},
     // Right-to-left text stays inside its quotes; the message reads on.
     {"RightToLeftOverride",
      kRightToLeftOverride + "21",
@@ -86,14 +96,16 @@ const PastedCase kCases[] = {
      3,
      Verdict::NoNumber,
      NoNumber("12"),
+     {},
      {}},
-    {"Hebrew", kAlef + kBet, 2, 3, Verdict::NoNumber, NoNumber(kAlef + kBet), {}},
+    {"Hebrew", kAlef + kBet, 2, 3, Verdict::NoNumber, NoNumber(kAlef + kBet), {}, {}},
     {"OverrideLeftOpen",
      kRightToLeftOverride + "ab" + QChar(0x2069),
      2,
      3,
      Verdict::NoNumber,
      NoNumber("ba"),
+     {},
      {}},
 };
 
@@ -169,8 +181,8 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
   click(edit);
   QGuiApplication::clipboard()->setText(c.pasted);
   key(Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(lineEdit(edit)->text().size(), c.pasted.size()) << "the box cut the paste";
-  ASSERT_EQ(lineEdit(edit)->text(), c.pasted);
+  ASSERT_EQ(lineEdit(edit)->text().size(), c.inBox().size()) << "the box cut the paste";
+  ASSERT_EQ(lineEdit(edit)->text(), c.inBox());
   clock.start();
   key(Qt::Key_Tab);
   std::cout << "[ measured ] " << c.name << ": answered after " << answeredAfterMs << " ms\n";
@@ -192,10 +204,10 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
       // Quoted whole, character for character, in the error report.
       EXPECT_FALSE(seen.infoIcon);
       EXPECT_EQ(seen.caption, QString::fromStdString(Application->Title()));
-      EXPECT_EQ(seen.text.size(), NoNumber(c.pasted).size());
-      EXPECT_TRUE(seen.text == NoNumber(c.pasted)) << "the message is not the conversion's";
+      EXPECT_EQ(seen.text.size(), NoNumber(c.inBox()).size());
+      EXPECT_TRUE(seen.text == NoNumber(c.inBox())) << "the message is not the conversion's";
       EXPECT_EQ(focused(), edit);
-      EXPECT_EQ(lineEdit(edit)->selectedText().size(), c.pasted.size());
+      EXPECT_EQ(lineEdit(edit)->selectedText().size(), c.inBox().size());
       break;
   }
 

@@ -155,6 +155,29 @@ const UndoCase kCases[] = {
        t.key(Qt::Key_Backspace);
      },
      "12", "123"},
+    {"BackspaceRunIsOneEdit", "",
+     [](const UndoTest& t) {
+       t.type("abcd");
+       t.key(Qt::Key_Backspace);
+       t.key(Qt::Key_Backspace);
+     },
+     "ab", "abcd"},
+    {"DeleteRunIsOneEdit", "abcd",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_Home);
+       t.key(Qt::Key_Right);
+       t.key(Qt::Key_Delete);
+       t.key(Qt::Key_Delete);
+     },
+     "ad", "abcd"},
+    {"BackspaceElsewhereIsAnotherEdit", "abcd",
+     [](const UndoTest& t) {
+       t.key(Qt::Key_End);
+       t.key(Qt::Key_Backspace);
+       t.key(Qt::Key_Home);
+       t.key(Qt::Key_Delete);
+     },
+     "bc", "abc"},
     {"DeleteWordBack", "12 34",
      [](const UndoTest& t) {
        t.key(Qt::Key_End);
@@ -317,6 +340,22 @@ TEST_F(UndoTest, TheDropDownBoxKeepsOneLevelToo) {
   EXPECT_EQ(text->text(), "Three");
   QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text->text(), "Thre");
+}
+
+// An Alt combination is a menu key on the platform: it types nothing, in a
+// box or the drop-down box. AltGr, which layouts need for "@", types.
+TEST_F(UndoTest, AnAltCombinationTypesNothingAndAltGrTypes) {
+  type("1");
+  for (QWidget* target : {static_cast<QWidget*>(box()), combo()->Handle()}) {
+    if (target != box()) combo()->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(target, Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(target, '@', Qt::GroupSwitchModifier);
+  }
+  EXPECT_EQ(box()->text(), "1@");
+  EXPECT_EQ(static_cast<QComboBox*>(combo()->Handle())->lineEdit()->text(), "@");
 }
 
 // Text from an input method is an edit like a typed one, told once.

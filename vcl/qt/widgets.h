@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "vcl/controls.h"
 #include "vcl/forms.h"
@@ -39,37 +40,41 @@ class ControlLink {
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);
 
-// A line edit's text with where its caret and the other end of its
-// selection are (equal when nothing is selected).
-struct EditState {
-  QString text;
-  int cursor = 0;
-  int anchor = 0;
-  friend bool operator==(const EditState&, const EditState&) = default;
-};
-
 // A line edit with one level of undo, as the platform's edit boxes have:
 // undo (Ctrl+Z or its menu) brings back the text as it was before the last
-// edit (a run of typing counts as one), and undoing again brings the edit
-// back. Text set by code leaves nothing to undo. The toolkit's own history
-// keeps every character of every edit and gives its memory back only with
-// the widget, so each edit is made by the toolkit in a throwaway line edit
-// and only its result is set here.
+// edit, and undoing again brings the edit back. A run of typing, or of
+// Backspace or Delete presses at one place, counts as one edit. Text set by
+// code leaves nothing to undo.
+//
+// Every edit is one replacement of a range of the text (replace), and undo
+// keeps only what that range held. The toolkit's own history keeps every
+// character of every edit until the widget goes, so it is never let grow:
+// a key the toolkit edits with itself has its history dropped at once.
+// Pasted, middle-clicked and committed text is taken up to its first line
+// break, as a single-line box takes it.
 class SingleUndoLineEdit : public QLineEdit {
  public:
-  explicit SingleUndoLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+  explicit SingleUndoLineEdit(QWidget* parent = nullptr);
   void setTextByCode(const QString& text);
   [[nodiscard]] bool canUndo() const { return undo_.has_value(); }
   void undoLastEdit();
 
-  enum class EditKind : std::uint8_t { Typing, Other };
-  [[nodiscard]] EditState editState() const;
-  // Makes edit on a copy of this line edit; when it changed the text, takes
-  // its result, with the state before it as what undo brings back.
-  bool editLikeToolkit(const std::function<void(QLineEdit&)>& edit, EditKind kind);
-  // Counts what the text became since `before` as the pupil's edit (and
-  // leaves telling of it to the caller).
-  void takeEdit(const EditState& before, EditKind kind);
+  // What an edit was, for joining it to the one before.
+  enum class EditKind : std::uint8_t { Typing, Backspace, Delete, Other };
+  // The pupil's edit: the text from start to end becomes `with`, the caret
+  // after it (with the selection reaching back to `anchor` when one is
+  // given). Tells of it by textEdited.
+  void replace(int start, int end, const QString& with, EditKind kind, int anchor = -1);
+  // The same over the selection, or at the caret.
+  void replaceSelection(const QString& with, EditKind kind);
+  // Backspace and Delete: the selection, else the character before or after the caret.
+  void eraseBackward();
+  void eraseForward();
+  // The clipboard's text (its first line) over the selection.
+  void pasteClipboard();
+  // Lets change set the text by code (the drop-down box's items) without
+  // dropping what undo would bring back.
+  void changeKeepingUndo(const std::function<void()>& change);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -78,8 +83,33 @@ class SingleUndoLineEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  std::optional<EditState> undo_;
-  std::optional<EditState> afterTyping_;  // where the last edit, a typed one, left the box
+  struct Selection {
+    int cursor = 0;
+    int anchor = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+  };
+  // The last edit, undone: at start, `removed` was where the edit's
+  // insertedLength characters are, and the selection was `before`.
+  struct UndoRecord {
+    int start = 0;
+    QString removed;
+    int insertedLength = 0;
+    Selection before;
+  };
+  [[nodiscard]] Selection selection() const;
+  void select(const Selection& selection);
+  // Sets the whole text; the toolkit keeps no history of a text set.
+  void setWholeText(const QString& text);
+  void record(int start, const QString& removed, int insertedLength, const Selection& before,
+              EditKind kind);
+  // A key or input method edited in place: what changed since `before` is the edit.
+  void takeToolkitEdit(const QString& before, const Selection& selectedBefore);
+  void dropToolkitHistory();
+
+  std::optional<UndoRecord> undo_;
+  // Where the last edit left the selection, while the next of its kind there joins it.
+  std::optional<std::pair<EditKind, Selection>> run_;
+  bool ownChange_ = false;  // a change of the text we make, or allow, ourselves
 };
 
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
