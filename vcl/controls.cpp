@@ -14,6 +14,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTextBoundaryFinder>
 #include <QWheelEvent>
@@ -604,7 +605,20 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
 void TLabel::SetAlignment(TAlignment alignment) {
   FLabel->setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
 }
-void TLabel::SetAutoSize(bool value) { FAutoSize = value; }
+void TLabel::SetAutoSize(bool value) {
+  FAutoSize = value;
+  FLabel->setFitsCaption(value);
+}
+
+void LabelWidget::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  if (!shown_ && fitsCaption_) adjustSize();
+  shown_ = true;
+}
+void LabelWidget::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange && shown_ && fitsCaption_) adjustSize();
+}
 void TLabel::SetTransparent(bool value) {
   FTransparent = value;
   Handle()->setAutoFillBackground(!value);

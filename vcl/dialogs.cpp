@@ -292,6 +292,7 @@ class MessageText : public QLabel {
   MessageText(const QString& text, int wrapWidth, int maxHeight, QWidget* parent)
       : QLabel(parent),
         rowHeight_(QFontMetrics(font()).lineSpacing()),
+        ascent_(QFontMetricsF(font()).ascent()),
         wrapped_(text, font(), wrapWidth) {
     setObjectName(QStringLiteral("message"));
     setTextFormat(Qt::PlainText);
@@ -364,7 +365,10 @@ class MessageText : public QLabel {
     for (int row = 0; row < rows && first + static_cast<std::size_t>(row) < lines.size(); ++row) {
       QTextLayout layout;
       wrapped_.LayOut(lines[first + static_cast<std::size_t>(row)], layout);
-      layout.draw(&painter, QPointF(0, row * rowHeight_));
+      // On the box font's baseline: a character it lacks (an invisible
+      // isolate mark too) comes from another font, whose taller ascent
+      // would push the line down out of its row.
+      layout.draw(&painter, QPointF(0, row * rowHeight_ + ascent_ - layout.lineAt(0).ascent()));
     }
     if (bar_ != nullptr) UpdateRange();
   }
@@ -392,6 +396,7 @@ class MessageText : public QLabel {
   }
 
   int rowHeight_;
+  qreal ascent_;
   WrappedText wrapped_;
   QSize size_;
   QScrollBar* bar_ = nullptr;

@@ -9,11 +9,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTextLayout>
 #include <iostream>
 #include <ostream>
 
+#include "drawn_text.h"
 #include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
 #include "vcl/dialogs.h"
@@ -109,21 +109,6 @@ const PastedCase kCases[] = {
      {}},
 };
 
-// The text drawn left to right on its own, as the box's background and pen
-// draw it, in an image of the given size.
-QImage DrawnAlone(const QString& text, const QLabel* label, QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(label->window()->palette().color(QPalette::Window));
-  QPainter painter(&image);
-  painter.setFont(label->font());
-  painter.setPen(label->palette().color(QPalette::WindowText));
-  QTextOption leftToRight(Qt::AlignLeft | Qt::AlignTop);
-  leftToRight.setTextDirection(Qt::LeftToRight);
-  leftToRight.setWrapMode(QTextOption::NoWrap);
-  painter.drawText(QRectF(QPointF(0, 0), QSizeF(size)), text, leftToRight);
-  return image;
-}
-
 // The width a line takes on the screen: blanks and a paragraph break at its
 // end take none.
 qreal NaturalWidth(QString line, const QFont& font) {
@@ -165,11 +150,8 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
       place.labelText = label->text();
       place.font = label->font();
       if (!c.firstLineDrawnAs.isEmpty()) {
-        const QSize band(label->width(), label->fontMetrics().lineSpacing());
-        place.firstLine = label->grab(QRect(QPoint(0, 0), band))
-                              .toImage()
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        place.firstLineAlone = DrawnAlone(c.firstLineDrawnAs, label, band);
+        place.firstLine = FirstLineOf(label);
+        place.firstLineAlone = DrawnAlone(c.firstLineDrawnAs, label, place.firstLine);
       }
     }
     place.lines = MessageBoxLines(box);

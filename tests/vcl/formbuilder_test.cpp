@@ -200,24 +200,42 @@ TEST(FormBuilderTest, ControlsAreMadeInsideTheirFormNeverAsWindowsOfTheirOwn) {
   }
 }
 
-TEST(FormBuilderTest, AutoSizedLabelKeepsItsDescribedBoundsAndFitsALaterCaption) {
+// A label with AutoSize (the default) keeps its stored bounds until it is
+// shown, then fits its caption in the font it really gets, as it does each
+// later caption; one without keeps its stored size.
+TEST(FormBuilderTest, AutoSizedLabelFitsItsCaptionOnceShownAndAFixedOneKeepsItsSize) {
   TTestForm form(
       "object frmTest: TfrmTest\n"
       "  object lblNote: TLabel\n"
       "    Left = 4\n"
       "    Top = 2\n"
       "    Width = 200\n"
-      "    Height = 40\n"
+      "    Height = 4\n"
+      "    Caption = 'Sums'\n"
+      "  end\n"
+      "  object lblFixed: TLabel\n"
+      "    Left = 4\n"
+      "    Top = 30\n"
+      "    Width = 7\n"
+      "    Height = 5\n"
+      "    AutoSize = False\n"
       "    Caption = 'Sums'\n"
       "  end\n"
       "end\n",
-      {F::Field<TLabel>("lblNote")});
+      {F::Field<TLabel>("lblNote"), F::Field<TLabel>("lblFixed")});
   form.Load();
   QWidget* label = form.Get<TLabel>("lblNote")->Handle();
-  EXPECT_EQ(label->geometry(), QRect(4, 2, 200, 40));
+  QWidget* fixed = form.Get<TLabel>("lblFixed")->Handle();
+  EXPECT_EQ(label->geometry(), QRect(4, 2, 200, 4));
+  form.Show();
+  EXPECT_EQ(label->pos(), QPoint(4, 2));
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_EQ(fixed->geometry(), QRect(4, 30, 7, 5));
   form.Get<TLabel>("lblNote")->SetCaption("A longer caption");
   EXPECT_EQ(label->pos(), QPoint(4, 2));
   EXPECT_EQ(label->size(), label->sizeHint());
+  form.Get<TLabel>("lblFixed")->SetCaption("A longer caption");
+  EXPECT_EQ(fixed->geometry(), QRect(4, 30, 7, 5));
 }
 
 // The description's one rule for names: the case of their letters does not

@@ -176,9 +176,21 @@ class HeaderWidget : public QHeaderView {
   int pressedSection_ = -1;
 };
 
+// A label that, with AutoSize, sizes itself to its caption in the font it
+// really gets: from its first show (the stored size was made for another
+// font), and again when that font changes.
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+  void setFitsCaption(bool fits) { fitsCaption_ = fits; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool fitsCaption_ = true;
+  bool shown_ = false;
 };
 
 class PanelWidget : public QLabel, public ControlLink {
