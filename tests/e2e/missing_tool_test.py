@@ -25,6 +25,8 @@ CASES = [
      "setxkbmap"),
     ("e2e", ["startup_guard_test.py", PROGRAM, ENTRY, "command_line"], "Xvfb", False, "Xvfb"),
     ("e2e", ["wayland_test.py", PROGRAM, ENTRY], "grim", False, "grim"),
+    ("e2e", ["screen_reader_test.py", PROGRAM], "orca", False, "orca"),
+    ("e2e", ["screen_reader_test.py", PROGRAM], "speech-dispatcher", False, "speech-dispatcher"),
     ("desktop", ["desktop_session_test.py", PROGRAM, "hidpi"], "convert", False, "convert"),
     ("desktop", ["desktop_session_test.py", PROGRAM, "atspi"], "dbus-daemon", False,
      "dbus-daemon"),

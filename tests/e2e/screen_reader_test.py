@@ -1,0 +1,336 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a blind pupil hears it: the desktop's screen reader, Orca, runs against the
+real window on a desktop of the test's own, and every utterance is read from Orca's debug log.
+
+Usage: screen_reader_test.py PROGRAM
+
+The desktop: Xvfb with openbox (windows activated as on a desktop), a session bus and the
+accessibility bus, a speech server whose synthesizer and sound device are null ones (no sound
+card needed, nothing ever blocks on one), a private HOME, and Orca, whose debug log is a
+terminal of the test's own so that Orca writes it a line at a time (to a file it writes it in
+blocks, and the last utterances would only be there once Orca had exited).
+
+What is heard, in English: at start the window's title and the first box ("0 times 0"); on Tab
+the next box along the row; after a mode change the boxes' names in the new mode ("0 plus 0");
+a right answer's praise, a wrong one's "Please try again." and a non-number's error each once,
+between the box's title and its OK button. In German: the boxes' names and a message once.
+
+Exits 77 (a skip) where Orca or the speech server is not installed, or where another Orca of
+this user is running (Orca runs once per user).
+"""
+
+import os
+import re
+import select
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xsession  # noqa: E402
+from xsession import Failure  # noqa: E402
+
+WAIT = 30.0  # seconds for any one thing: Orca on a loaded machine takes its time
+TOOLS = ("Xvfb", "xdotool", "openbox", "dbus-daemon", "orca", "speech-dispatcher")
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# One utterance as Orca logs it: the text in quotes, then perhaps the voice, then the voice's
+# settings ({...}), which hold quotes of their own.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{[^{}]*\}\s*$")
+
+
+class OrcaLog:
+    """Orca's debug log, read as Orca writes it from the terminal it was given."""
+
+    def __init__(self, path):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)  # lines as written, no carriage returns added
+        self.terminal = os.ttyname(self.slave)
+        self.file = open(path, "wb")
+        self.lines = []
+        self.lock = threading.Lock()
+        self.done = threading.Event()
+        self.partial = b""
+        # Read at once and always: a terminal holds only a few kilobytes, and Orca would stall.
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        while not self.done.is_set():
+            ready, _, _ = select.select([self.master], [], [], 0.1)
+            if not ready:
+                continue
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # every writer gone
+                break
+            self.file.write(chunk)
+            *complete, self.partial = (self.partial + chunk).split(b"\n")
+            with self.lock:
+                self.lines.extend(line.decode(errors="replace") for line in complete)
+
+    def utterances(self):
+        with self.lock:
+            lines = list(self.lines)
+        return [m.group(1) for m in map(UTTERANCE.search, lines) if m]
+
+    def close(self):
+        self.done.set()
+        self.reader.join(timeout=5)
+        self.file.close()
+        os.close(self.master)
+        os.close(self.slave)
+
+
+class Desktop(xsession.XSession):
+    def __init__(self):
+        super().__init__("gridwise-orca-", WAIT)
+        self.orca = None
+        self.log_of_orca = None
+        self.app = None
+
+    def run(self, *argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=WAIT)
+
+    def key(self, *keys):
+        done = self.run("xdotool", "key", "--delay", "80", *keys)
+        if done.returncode != 0:
+            raise Failure(f"xdotool key {' '.join(keys)}: {done.stderr.strip()}")
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "80", text)
+
+    def start_desktop(self):
+        self.start_display(1280, 1024)
+        home = os.path.join(self.dir, "home")
+        os.makedirs(home)
+        self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        GSETTINGS_BACKEND="memory",  # Orca's settings never reach the user's
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.start(["openbox", "--sm-disable"], "openbox.log")
+        xsession.wait_for("openbox to manage the screen",
+                          lambda: "window id #" in self.run("xprop", "-root",
+                                                            "_NET_SUPPORTING_WM_CHECK").stdout,
+                          WAIT, describe=lambda: self.log("openbox.log"))
+        address = self.read_line_from(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
+
+    def start_speech_server(self):
+        # A synthesizer that says nothing, on ALSA's null device: the speech server answers
+        # as it would with a voice, on a machine without a sound card.
+        config = os.path.join(self.dir, "speechd")
+        os.makedirs(os.path.join(config, "modules"))
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AddModule "silent" "sd_generic" "silent.conf"\n'
+                    'DefaultModule silent\n'
+                    'AudioOutputMethod "alsa"\n'
+                    'AudioALSADevice "null"\n')
+        with open(os.path.join(config, "modules", "silent.conf"), "w") as f:
+            f.write('GenericExecuteSynth "true"\n'
+                    'AddVoice "en" "MALE1" "silent"\n')
+        socket = os.path.join(self.dir, "speechd.sock")
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                    "--communication-method", "unix_socket", "--socket-path", socket,
+                    "--log-dir", self.dir], "speechd.log")
+        xsession.wait_for("the speech server's socket", lambda: os.path.exists(socket), WAIT,
+                          describe=lambda: self.log("speechd.log"))
+        self.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+
+    def start_orca(self):
+        prefs = os.path.join(self.dir, "orca")
+        os.makedirs(prefs)
+        # Kept in the working directory, for a look after a failure.
+        self.log_of_orca = OrcaLog(os.path.abspath("orca-debug.log"))
+        self.orca = self.start(["orca", "--user-prefs", prefs, "--disable", "braille",
+                                "--debug-file", self.log_of_orca.terminal], "orca.log")
+        # It greets the pupil once it listens.
+        self.wait_for_utterance("Orca to start", 0, lambda said: said)
+
+    def stop_orca(self):
+        if self.orca is None or self.orca.poll() is not None:
+            return
+        self.orca.terminate()
+        # Orca takes the signal when it next runs, on an event: a key press makes one.
+        self.run("xdotool", "key", "shift")
+        try:
+            self.orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass  # stop() ends it
+
+    def start_program(self, program, lang):
+        if self.app is not None:
+            self.app.terminate()
+            self.app.wait(timeout=WAIT)
+        self.env["LANG"] = lang
+        try:
+            self.app = self.start([program], f"program-{lang}.log")
+        finally:
+            self.env["LANG"] = "C.UTF-8"  # Orca's own speech stays English
+
+    def window_title(self):
+        def title():
+            if self.app.poll() is not None:
+                raise Failure(f"the program ended with status {self.app.returncode}")
+            ids = self.run("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid),
+                           "--name", ".").stdout.split()
+            names = [self.run("xdotool", "getwindowname", i).stdout.rstrip("\n") for i in ids]
+            return next((n for n in names if n.strip()), None)
+
+        return xsession.wait_for("the program's window", title, WAIT)
+
+    # ---- what is heard ------------------------------------------------------------------
+
+    def heard(self):
+        return self.log_of_orca.utterances()
+
+    def wait_for_utterance(self, what, since, probe):
+        """Waits for an utterance after the first `since` that probe accepts; answers its index."""
+        def found():
+            for i, said in enumerate(self.heard()[since:], since):
+                if probe(said):
+                    return i + 1  # true even for the first
+            if self.orca.poll() is not None:
+                raise Failure(f"Orca ended with status {self.orca.returncode}: "
+                              + self.log("orca.log"))
+            return None
+
+        try:
+            return xsession.wait_for(f"Orca to say {what}", found, WAIT) - 1
+        except Failure as failure:
+            raise Failure(f"{failure}; heard since: {self.heard()[since:]}") from None
+
+    def box_read(self, since, name):
+        """Waits for a box to be read by its name; answers where."""
+        return self.wait_for_utterance(f"'{name} text.'", since, lambda said: said == f"{name} text.")
+
+    def message_box_read(self, since):
+        """Waits for a message box to be read, up to its OK button; answers what was said
+        between its title ("alert ...") and the button, and where the button was said."""
+        button = self.wait_for_utterance("a message box's button", since,
+                                         lambda said: said.endswith("push button."))
+        heard = self.heard()
+        title = max((i for i in range(since, button) if heard[i].startswith("alert ")),
+                    default=None)
+        if title is None:
+            raise Failure(f"no alert announced before its button: {heard[since:button + 1]}")
+        return heard[title + 1:button], button
+
+
+def check_once(what, between, expected=None):
+    """The message box's text said once: one utterance between its title and its button."""
+    print(f"heard in the box: {between}")
+    if len(between) != 1:
+        raise Failure(f"{what}: heard {between}, expected the message once")
+    if expected is not None and between[0] != expected:
+        raise Failure(f"{what}: heard {between[0]!r}, expected {expected!r}")
+    return between[0]
+
+
+def skip_unless_orca_can_start():
+    if not os.path.exists(AT_SPI_BUS_LAUNCHER):
+        print(f"SKIP: not installed: at-spi2-core ({AT_SPI_BUS_LAUNCHER})")
+        sys.exit(xsession.SKIP)
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                            text=True).stdout.split()
+    if others:
+        # Orca refuses to start beside one already running for this user.
+        print(f"SKIP: another Orca of this user is running (pid {' '.join(others)})")
+        sys.exit(xsession.SKIP)
+
+
+def run(program):
+    skip_unless_orca_can_start()
+    desktop = Desktop()
+    try:
+        desktop.start_desktop()
+        desktop.start_speech_server()
+        desktop.start_orca()
+
+        # At start: the window's title, then the box that has the focus: column 0, row 0.
+        mark = len(desktop.heard())
+        desktop.start_program(program, "C.UTF-8")
+        title = desktop.window_title().strip()
+        first = desktop.box_read(mark, "0 times 0")
+        if not any(title in said for said in desktop.heard()[mark:first]):
+            raise Failure(f"the title {title!r} was not said before the first box: "
+                          f"{desktop.heard()[mark:first + 1]}")
+        print(f"start: {desktop.heard()[mark:first + 1]}")
+
+        # Tab: the next box along the row. Shift+Tab from the first box: the mode box, where
+        # Down picks the next mode and the focus goes back to the first box, named in it.
+        mark = len(desktop.heard())
+        desktop.key("Tab")
+        desktop.box_read(mark, "1 times 0")
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")
+        desktop.box_read(mark, "0 times 0")
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")
+        desktop.wait_for_utterance("the mode box", mark, lambda said: "combo box" in said)
+        mark = len(desktop.heard())
+        desktop.key("Down")
+        desktop.box_read(mark, "0 plus 0")
+        print("names: '1 times 0' after Tab, '0 plus 0' after the mode change")
+
+        # A right answer: praise, once. Then the next box.
+        mark = len(desktop.heard())
+        desktop.type("0")
+        desktop.key("Tab")
+        between, button = desktop.message_box_read(mark)
+        praise = check_once("the praise", between)
+        if praise == "Please try again.":
+            raise Failure("a right answer was told to try again")
+        desktop.key("Return")
+        desktop.box_read(button, "1 plus 0")
+
+        # A wrong answer: "Please try again." once; then back in the box.
+        mark = len(desktop.heard())
+        desktop.type("7")
+        desktop.key("Tab")
+        between, button = desktop.message_box_read(mark)
+        check_once("the wrong answer's box", between, "Please try again.")
+        desktop.key("Return")
+        desktop.box_read(button, "1 plus 0")
+
+        # Not a number: the error, once.
+        mark = len(desktop.heard())
+        desktop.type("x")
+        desktop.key("Tab")
+        between, button = desktop.message_box_read(mark)
+        check_once("the error's box", between, "'x' is not a valid integer value.")
+        desktop.key("Return")
+        desktop.box_read(button, "1 plus 0")
+
+        # German: the boxes' names in German, and a message once.
+        mark = len(desktop.heard())
+        desktop.start_program(program, "de_DE.UTF-8")
+        desktop.window_title()
+        desktop.box_read(mark, "0 mal 0")
+        mark = len(desktop.heard())
+        desktop.type("5")
+        desktop.key("Tab")
+        between, _ = desktop.message_box_read(mark)
+        told = check_once("the German wrong answer's box", between)
+        if told == "Please try again.":
+            raise Failure("the German program's message box was in English")
+        return f"heard {len(desktop.heard())} utterances"
+    finally:
+        desktop.stop_orca()
+        if desktop.log_of_orca is not None:
+            desktop.log_of_orca.close()
+        desktop.stop()
+
+
+def main(argv):
+    return xsession.main(argv, ["PROGRAM"], run, tools=TOOLS)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
