@@ -215,6 +215,32 @@ void TEdit::SelectAll() { FEdit->selectAll(); }
 std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
+EditWidget::EditWidget(TEdit* edit, QWidget* parent)
+    : SingleUndoLineEdit(parent), ControlLink(edit), edit_(edit) {
+  connect(this, &QLineEdit::selectionChanged, this, [this] { hideSelectionWhileInactive(); });
+}
+
+bool EditWidget::event(QEvent* event) {
+  const bool handled = SingleUndoLineEdit::event(event);
+  if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::PaletteChange)
+    hideSelectionWhileInactive();
+  return handled;
+}
+
+void EditWidget::hideSelectionWhileInactive() {
+  // Only where it shows: a colour change of an active window pays nothing.
+  if (isActiveWindow() || !hasSelectedText()) return;
+  QPalette colours = palette();
+  const QColor background = colours.color(QPalette::Inactive, QPalette::Base);
+  const QColor text = colours.color(QPalette::Inactive, QPalette::Text);
+  if (colours.color(QPalette::Inactive, QPalette::Highlight) == background &&
+      colours.color(QPalette::Inactive, QPalette::HighlightedText) == text)
+    return;
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, background);
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+  setPalette(colours);
+}
+
 void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (!NoteFocusArrival(edit_, event)) return;

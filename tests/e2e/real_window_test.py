@@ -4,7 +4,7 @@
 through xdotool (XTest), and checks on what a person sees: window titles, geometry and colours
 on screenshots of the root window.
 
-Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers | german)
+Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers | german | inactive)
 Screenshots are kept in ./screenshots-SCENARIO of the working directory.
 """
 
@@ -396,6 +396,57 @@ def scenario_answers(s):
     close_and_expect_status_0(s, window)
 
 
+def highlighted_pixels(shot, origin, column, row):
+    """How many pixels inside the box are of a selection's colour: blue, as every palette the
+    suite runs with draws a selection (text is black on white there, the frame grey)."""
+    x0, y0 = box_origin(column, row)
+    x0, y0 = x0 + origin[0], y0 + origin[1]
+    return sum(1 for x in range(x0 + 3, x0 + 37) for y in range(y0 + 3, y0 + 18)
+               if (lambda r, g, b: b > r + 60)(*shot.pixel(x, y)))
+
+
+def scenario_inactive(s):
+    """A selection is shown while the window is active only: another window taking the keyboard
+    hides it, coming back shows it again."""
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    s.click(window, *box_centre(3, 4))
+    s.type("123")
+    s.key("shift+Left")
+    s.key("shift+Left")
+
+    def selection_shown(label, shown):
+        seen = []
+
+        def probe():
+            shot = s.grab()
+            seen.append((shot, highlighted_pixels(shot, main.origin, 3, 4)))
+            return (seen[-1][1] > 20) == shown
+
+        try:
+            s.wait_until(f"the selection {'shown' if shown else 'hidden'}", probe, timeout=5)
+        except Failure as failure:
+            s.keep(seen[-1][0], label + "-FAILED")
+            raise Failure(f"{seen[-1][1]} selection pixels in the box; {failure}")
+        s.keep(seen[-1][0], label)
+        s.note(f"{label}: {seen[-1][1]} selection pixels in the box")
+
+    selection_shown("selected-active", True)
+    other = s.x.start(["xmessage", "-geometry", "+0+0", "another window"], "xmessage.log")
+    try:
+        helper = s.wait_window("xmessage")
+        s.xdotool("windowfocus", "--sync", str(helper))
+        s.wait_focus(helper, "the other window")
+        selection_shown("selected-inactive", False)
+        s.xdotool("windowfocus", "--sync", str(window))
+        s.wait_focus(window, "the main window again")
+        selection_shown("selected-active-again", True)
+    finally:
+        other.kill()
+    close_and_expect_status_0(s, window)
+
+
 def german(context, source):
     """The German catalogue's translation of a source text, read from translations/."""
     catalogue = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -429,11 +480,12 @@ def scenario_german(s):
     close_and_expect_status_0(s, window)
 
 
-SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german}
+SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german,
+             "inactive": scenario_inactive}
 
 
 # What every scenario of a session needs on the machine.
-TOOLS = ("Xvfb", "xdotool", "xwininfo", "import")
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "import", "xmessage")
 
 
 def run_scenario(program, scenario, shot_dir, prepare, run):

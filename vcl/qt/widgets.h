@@ -114,8 +114,7 @@ class SingleUndoLineEdit : public QLineEdit {
 
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
  public:
-  EditWidget(TEdit* edit, QWidget* parent)
-      : SingleUndoLineEdit(parent), ControlLink(edit), edit_(edit) {}
+  EditWidget(TEdit* edit, QWidget* parent);
   // Where the character at offset is drawn, in the widget's coordinates.
   [[nodiscard]] QRect characterRect(int offset) const;
   // Replaces the characters from start to end with text, as an edit of the
@@ -123,11 +122,15 @@ class EditWidget : public SingleUndoLineEdit, public ControlLink {
   void replaceRange(int start, int end, const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   // The sunken two-pixel border, whatever the style draws.
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The box has no focus while its window is inactive, and then shows no
+  // selection: the inactive window's colours draw a selection as none.
+  void hideSelectionWhileInactive();
   TEdit* edit_;
 };
 
