@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Turns a text file into a C++ source defining a std::string_view over its
+# Turns a file into a C++ source defining a std::string_view over its
 # bytes, so the program carries its stored data and reads no files.
 # Usage: cmake -DINPUT=... -DOUTPUT=... -DSYMBOL=... -P embed.cmake
 file(READ "${INPUT}" content HEX)

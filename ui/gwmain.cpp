@@ -10,7 +10,7 @@
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
 
-extern const std::string_view gwmainFormDescription;
+extern const std::string_view gwmainFormStream;
 
 TfrmGridwise* frmGridwise = nullptr;
 
@@ -22,7 +22,7 @@ constexpr TPublishedMethod kPublishedMethods[] = {
     {"cbxModeChange", &CallPublishedMethod<&TfrmGridwise::cbxModeChange>},
 };
 constexpr TPublishedTable kPublished{TfrmGridwiseFields::DescribedClassName,
-                                     TfrmGridwiseFields::DescriptionName, &gwmainFormDescription,
+                                     TfrmGridwiseFields::DescriptionName, &gwmainFormStream,
                                      TfrmGridwiseFieldsTable, kPublishedMethods};
 }  // namespace
 

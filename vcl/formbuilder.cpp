@@ -1,486 +1,374 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds a form from its stored description: creates each control by its
-// class name, sets its properties and binds its events to the form's
-// handlers. Anything it does not know is an error, never a default.
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <optional>
-#include <set>
+// Builds a form from its stored stream: creates each control by its class,
+// sets each property through the builder's table for that class (indexed by
+// the property's number) and binds events to the form's handlers by name.
+// The build has checked the description; what only the form class knows
+// (its fields and handlers) is checked here, at the description's place.
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
 
-#include "vcl/formreader.h"
 #include "vcl/forms.h"
+#include "vcl/formstream.h"
 #include "vcl/formtexts.h"
 
 namespace {
 
+using FormStream::TClass;
+using FormStream::TProperty;
+using FormStream::TStoredValue;
+
 class TFormBuilder;
-using TValue = TFormValue;
-using TKind = TFormValue::TKind;
 
-struct TPropertyContext {
+struct TBounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// What a setter is handed besides its control and value.
+struct TSetterContext {
   TFormBuilder& Builder;
-  const TFormProperty& Property;
+  TBounds& Bounds;
 };
 
 template <class T>
-using Setter = std::function<void(T&, TPropertyContext&)>;
-
-// Orders names by the language's rule, so a table finds "left" as "Left".
-struct TIdentifierLess {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return IdentifierBefore(a, b); }
-};
-
+using TSetter = void (*)(T&, const TStoredValue&, TSetterContext&);
 template <class T>
-using Table = std::map<std::string, Setter<T>, TIdentifierLess>;
+using TSetterTable = std::array<TSetter<T>, FormStream::kPropertyCount>;
 
-class TFormBuilder {
+class TFormBuilder final : public FormStream::TSink {
  public:
   TFormBuilder(TForm& form, std::string_view fileName) : FForm(form), FFileName(fileName) {}
 
-  void Build(const TFormObject& root);
+  void Form(std::string_view name, std::string_view className, TFormPos pos) override;
+  void Control(TClass cls, std::string_view name, TFormPos pos) override;
+  void Property(TProperty property, const TStoredValue& value) override;
+  void ActiveControl(std::size_t index) override;
+  // Places the last control and checks that every field has its control.
+  void Finish();
 
+  [[nodiscard]] TNotifyEvent Handler(TProperty property, const TStoredValue& value) const;
+  // A stored text that a translation replaces (see formtexts.h).
+  [[nodiscard]] std::string Translated(std::string_view text) const {
+    return TranslateFormText(FForm.Published().ClassName, std::string(text));
+  }
+
+ private:
   [[noreturn]] void Fail(TFormPos pos, const std::string& what) const {
     throw EFormError(FFileName, pos, what);
   }
-
-  const TValue& Expect(TPropertyContext& ctx, TKind kind, const char* what) const {
-    if (ctx.Property.Value.Kind != kind)
-      Fail(ctx.Property.Value.Pos, "property '" + ctx.Property.Name + "' needs " + what);
-    return ctx.Property.Value;
-  }
-
-  int Int(TPropertyContext& ctx) const {
-    const TValue& value = Expect(ctx, TKind::Integer, "an integer");
-    if (value.Integer < INT32_MIN || value.Integer > INT32_MAX)
-      Fail(value.Pos, "value of '" + ctx.Property.Name + "' out of range");
-    return static_cast<int>(value.Integer);
-  }
-
-  std::string String(TPropertyContext& ctx) const {
-    return Expect(ctx, TKind::String, "a string").Text;
-  }
-  // A stored text that a translation replaces (see formtexts.h).
-  [[nodiscard]] std::string Translated(const std::string& text) const {
-    return TranslateFormText(FForm.Published().ClassName, text);
-  }
-
-  bool Bool(TPropertyContext& ctx) const {
-    const TValue& value = Expect(ctx, TKind::Identifier, "True or False");
-    if (SameIdentifier(value.Text, "True")) return true;
-    if (SameIdentifier(value.Text, "False")) return false;
-    Fail(value.Pos,
-         "unknown value '" + value.Text + "' for '" + ctx.Property.Name + "' (True or False)");
-  }
-
-  template <class E>
-  E Enum(TPropertyContext& ctx, std::initializer_list<std::pair<const char*, E>> names) const {
-    const TValue& value = Expect(ctx, TKind::Identifier, "a name");
-    for (const auto& [name, e] : names)
-      if (SameIdentifier(name, value.Text)) return e;
-    Fail(value.Pos, "unknown value '" + value.Text + "' for '" + ctx.Property.Name + "'");
-  }
-
-  // Only the value the layer implements is accepted for a few properties.
-  void Only(TPropertyContext& ctx, std::string_view accepted) const {
-    const TValue& value = ctx.Property.Value;
-    const std::string text =
-        value.Kind == TKind::Integer ? std::to_string(value.Integer) : value.Text;
-    if ((value.Kind != TKind::Identifier && value.Kind != TKind::Integer) ||
-        !SameIdentifier(text, accepted))
-      Fail(value.Pos, "unsupported value for '" + ctx.Property.Name + "' (only " +
-                          std::string(accepted) + ")");
-  }
-
-  TColor Color(TPropertyContext& ctx) const {
-    return Enum<TColor>(ctx, {{"clBlack", clBlack},
-                              {"clWhite", clWhite},
-                              {"clLime", clLime},
-                              {"clYellow", clYellow},
-                              {"clAqua", clAqua},
-                              {"clNavy", clNavy},
-                              {"clPurple", clPurple},
-                              {"clWindow", clWindow},
-                              {"clWindowText", clWindowText},
-                              {"clBtnFace", clBtnFace}});
-  }
-
-  TAlignment Alignment(TPropertyContext& ctx) const {
-    return Enum<TAlignment>(ctx, {{"taLeftJustify", taLeftJustify},
-                                  {"taRightJustify", taRightJustify},
-                                  {"taCenter", taCenter}});
-  }
-
-  TFontStyles FontStyles(TPropertyContext& ctx) const {
-    const TValue& value = Expect(ctx, TKind::Set, "a set of font styles");
-    TFontStyles styles = 0;
-    for (const std::string& name : value.Identifiers) {
-      if (SameIdentifier(name, "fsBold"))
-        styles |= fsBold;
-      else if (SameIdentifier(name, "fsItalic"))
-        styles |= fsItalic;
-      else if (SameIdentifier(name, "fsUnderline"))
-        styles |= fsUnderline;
-      else if (SameIdentifier(name, "fsStrikeOut"))
-        styles |= fsStrikeOut;
-      else
-        Fail(value.Pos, "unknown font style '" + name + "'");
-    }
-    return styles;
-  }
-
-  TNotifyEvent Handler(TPropertyContext& ctx) const {
-    const TValue& value = Expect(ctx, TKind::Identifier, "a handler name");
-    for (const TPublishedMethod& published : FForm.Published().Methods) {
-      if (!SameIdentifier(published.Name, value.Text)) continue;
-      return [form = &FForm, call = published.Call](TObject* Sender) { call(*form, Sender); };
-    }
-    Fail(value.Pos, "unknown handler '" + value.Text + "' for '" + ctx.Property.Name + "'");
-  }
-
-  void DeferActiveControl(TPropertyContext& ctx) {
-    FActiveControl = Expect(ctx, TKind::Identifier, "a control name");
-  }
-
-  [[nodiscard]] TForm& Form() const { return FForm; }
-
- private:
-  template <class T>
-  void Apply(T& control, const Table<T>& setters, const TFormObject& object,
-             std::string_view className);
-  TControl* CreateControl(const TFormObject& object);
+  void PlaceControl();
+  void Bind(TControl* control, std::string_view name, TFormPos pos);
 
   TForm& FForm;
   std::string FFileName;
-  std::optional<TValue> FActiveControl;
-  std::set<std::string_view, TIdentifierLess> FBound;  // published fields given a control
+  TFormPos FFormPos;
+  TClass FClass = TClass::Form;
+  TControl* FControl = nullptr;  // the last control made
+  TBounds FBounds;
+  std::vector<TControl*> FControls;
+  std::vector<bool> FFieldBound;
 };
 
-// ---- property tables ---------------------------------------------------------
+// ---- the builder's tables, one per class, by property number --------------------
 
-struct TBounds {
-  std::optional<int> Left, Top, Width, Height;
-};
+template <class T>
+constexpr void AddControlSetters(TSetterTable<T>& t) {
+  t[static_cast<std::size_t>(TProperty::Left)] = [](T&, const TStoredValue& v, TSetterContext& c) {
+    c.Bounds.Left = v.Integer;
+  };
+  t[static_cast<std::size_t>(TProperty::Top)] = [](T&, const TStoredValue& v, TSetterContext& c) {
+    c.Bounds.Top = v.Integer;
+  };
+  t[static_cast<std::size_t>(TProperty::Width)] = [](T&, const TStoredValue& v, TSetterContext& c) {
+    c.Bounds.Width = v.Integer;
+  };
+  t[static_cast<std::size_t>(TProperty::Height)] =
+      [](T&, const TStoredValue& v, TSetterContext& c) { c.Bounds.Height = v.Integer; };
+  t[static_cast<std::size_t>(TProperty::Tag)] = [](T& c, const TStoredValue& v, TSetterContext&) {
+    c.Tag = v.Integer;
+  };
+  t[static_cast<std::size_t>(TProperty::Color)] = [](T& c, const TStoredValue& v, TSetterContext&) {
+    c.SetColor(v.Color);
+  };
+  t[static_cast<std::size_t>(TProperty::ParentFont)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetParentFont(v.Integer != 0); };
+  t[static_cast<std::size_t>(TProperty::FontName)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetName(std::string(v.Text)); };
+  t[static_cast<std::size_t>(TProperty::FontHeight)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetHeight(v.Integer); };
+  t[static_cast<std::size_t>(TProperty::FontColor)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetColor(v.Color); };
+  t[static_cast<std::size_t>(TProperty::FontStyle)] = [](T& c, const TStoredValue& v,
+                                                         TSetterContext&) {
+    c.Font().SetStyle(static_cast<TFontStyles>(v.Integer));
+  };
+}
 
-// Properties the stored format carries that have no effect on this toolkit.
-// Each is accepted where its class is, its value checked and dropped.
-struct TIgnoredProperty {
-  enum class TCheck : std::uint8_t { Boolean, Integer, Only };
-  std::string_view Owner;  // TControl for every control, THeaderSection for a header's items
-  std::string_view Name;
-  TCheck Check;
-  std::string_view Only;  // the one value accepted, with TCheck::Only
-  std::string_view Reason;
-};
-using TCheck = TIgnoredProperty::TCheck;
-constexpr TIgnoredProperty kIgnoredProperties[] = {
-    {"TControl", "Font.Charset", TCheck::Only, "DEFAULT_CHARSET",
-     "the toolkit's text is Unicode; only the default character set means that"},
-    {"TForm", "Scaled", TCheck::Boolean, "",
-     "the toolkit itself scales the whole window to the screen's resolution"},
-    {"TForm", "AutoScroll", TCheck::Boolean, "",
-     "the window's fixed size holds all its controls, so it never scrolls"},
-    {"TForm", "PixelsPerInch", TCheck::Only, "96",
-     "the layout's pixels are the toolkit's device-independent pixels, 96 to the inch"},
-    {"TForm", "TextHeight", TCheck::Integer, "",
-     "the height of the designer's font; the toolkit measures the font it has"},
-    {"TForm", "OldCreateOrder", TCheck::Only, "False",
-     "OnCreate always runs once every control is built"},
-    {"THeaderControl", "Align", TCheck::Only, "alNone", "controls sit where their bounds put them"},
-    {"TComboBox", "ItemHeight", TCheck::Integer, "",
-     "the toolkit sizes the list's items from their font"},
-    {"THeaderSection", "ImageIndex", TCheck::Integer, "", "a header carries no images"},
-};
+template <class T>
+constexpr void AddWinControlSetters(TSetterTable<T>& t) {
+  AddControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::TabOrder)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetTabOrder(v.Integer); };
+  t[static_cast<std::size_t>(TProperty::TabStop)] =
+      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetTabStop(v.Integer != 0); };
+  t[static_cast<std::size_t>(TProperty::OnExit)] = [](T& c, const TStoredValue& v,
+                                                      TSetterContext& ctx) {
+    c.OnExit = ctx.Builder.Handler(TProperty::OnExit, v);
+  };
+}
 
-void CheckIgnored(const TIgnoredProperty& ignored, TPropertyContext& ctx) {
-  switch (ignored.Check) {
-    case TCheck::Boolean:
-      ctx.Builder.Bool(ctx);
-      break;
-    case TCheck::Integer:
-      ctx.Builder.Int(ctx);
-      break;
-    case TCheck::Only:
-      ctx.Builder.Only(ctx, ignored.Only);
-      break;
+constexpr TSetterTable<TEdit> kEditSetters = [] {
+  TSetterTable<TEdit> t{};
+  AddWinControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::Text)] =
+      [](TEdit& c, const TStoredValue& v, TSetterContext&) { c.SetText(std::string(v.Text)); };
+  t[static_cast<std::size_t>(TProperty::AutoSelect)] =
+      [](TEdit& c, const TStoredValue& v, TSetterContext&) { c.SetAutoSelect(v.Integer != 0); };
+  return t;
+}();
+
+constexpr TSetterTable<TLabel> kLabelSetters = [] {
+  TSetterTable<TLabel> t{};
+  AddControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::Caption)] =
+      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetCaption(std::string(v.Text)); };
+  t[static_cast<std::size_t>(TProperty::Alignment)] = [](TLabel& c, const TStoredValue& v,
+                                                         TSetterContext&) {
+    c.SetAlignment(static_cast<TAlignment>(v.Integer));
+  };
+  t[static_cast<std::size_t>(TProperty::AutoSize)] =
+      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetAutoSize(v.Integer != 0); };
+  t[static_cast<std::size_t>(TProperty::Transparent)] =
+      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetTransparent(v.Integer != 0); };
+  return t;
+}();
+
+constexpr TSetterTable<TPanel> kPanelSetters = [] {
+  TSetterTable<TPanel> t{};
+  AddWinControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::Caption)] =
+      [](TPanel& c, const TStoredValue& v, TSetterContext&) { c.SetCaption(std::string(v.Text)); };
+  t[static_cast<std::size_t>(TProperty::BevelWidth)] =
+      [](TPanel& c, const TStoredValue& v, TSetterContext&) { c.SetBevelWidth(v.Integer); };
+  return t;
+}();
+
+constexpr TSetterTable<THeaderControl> kHeaderSetters = [] {
+  TSetterTable<THeaderControl> t{};
+  AddWinControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::DragReorder)] = [](THeaderControl& c, const TStoredValue& v,
+                                                           TSetterContext&) {
+    c.SetDragReorder(v.Integer != 0);
+  };
+  t[static_cast<std::size_t>(TProperty::Sections)] = [](THeaderControl& c, const TStoredValue& v,
+                                                        TSetterContext&) {
+    std::vector<THeaderSection> sections;
+    sections.reserve(v.Sections.size());
+    for (const FormStream::TStoredSection& stored : v.Sections)
+      sections.push_back(THeaderSection{stored.Width, std::string(stored.Text),
+                                        static_cast<TAlignment>(stored.Alignment)});
+    c.SetSections(sections);
+  };
+  return t;
+}();
+
+constexpr TSetterTable<TComboBox> kComboSetters = [] {
+  TSetterTable<TComboBox> t{};
+  AddWinControlSetters(t);
+  t[static_cast<std::size_t>(TProperty::Items)] = [](TComboBox& c, const TStoredValue& v,
+                                                     TSetterContext& ctx) {
+    std::vector<std::string> items;
+    items.reserve(v.Strings.size());
+    for (const std::string_view item : v.Strings) items.push_back(ctx.Builder.Translated(item));
+    c.SetItems(items);
+  };
+  t[static_cast<std::size_t>(TProperty::OnChange)] = [](TComboBox& c, const TStoredValue& v,
+                                                        TSetterContext& ctx) {
+    c.OnChange = ctx.Builder.Handler(TProperty::OnChange, v);
+  };
+  return t;
+}();
+
+constexpr TSetterTable<TForm> kFormSetters = [] {
+  TSetterTable<TForm> t{};
+  AddControlSetters(t);  // the form's stored bounds are kept apart and never applied
+  t[static_cast<std::size_t>(TProperty::Caption)] = [](TForm& c, const TStoredValue& v,
+                                                       TSetterContext& ctx) {
+    c.SetCaption(ctx.Builder.Translated(v.Text));
+  };
+  t[static_cast<std::size_t>(TProperty::ClientWidth)] = [](TForm& c, const TStoredValue& v,
+                                                           TSetterContext&) {
+    c.SetClientSize(v.Integer, c.ClientHeight());
+  };
+  t[static_cast<std::size_t>(TProperty::ClientHeight)] = [](TForm& c, const TStoredValue& v,
+                                                            TSetterContext&) {
+    c.SetClientSize(c.ClientWidth(), v.Integer);
+  };
+  t[static_cast<std::size_t>(TProperty::BorderStyle)] = [](TForm& c, const TStoredValue& v,
+                                                           TSetterContext&) {
+    c.SetBorderStyle(static_cast<TFormBorderStyle>(v.Integer));
+  };
+  t[static_cast<std::size_t>(TProperty::Position)] = [](TForm& c, const TStoredValue& v,
+                                                        TSetterContext&) {
+    c.SetPosition(static_cast<TPosition>(v.Integer));
+  };
+  t[static_cast<std::size_t>(TProperty::OnCreate)] = [](TForm& c, const TStoredValue& v,
+                                                        TSetterContext& ctx) {
+    c.OnCreate = ctx.Builder.Handler(TProperty::OnCreate, v);
+  };
+  return t;
+}();
+
+// Every property a class takes in the stream has its setter.
+template <class T>
+constexpr bool Covers(const TSetterTable<T>& table, TClass cls) {
+  for (std::size_t i = 1; i < FormStream::kPropertyCount; ++i)
+    if (FormStream::Contains(FormStream::ClassProperties(cls), static_cast<TProperty>(i)) !=
+        (table.at(i) != nullptr))
+      return false;
+  return true;
+}
+static_assert(Covers(kFormSetters, TClass::Form));
+static_assert(Covers(kEditSetters, TClass::Edit));
+static_assert(Covers(kLabelSetters, TClass::Label));
+static_assert(Covers(kPanelSetters, TClass::Panel));
+static_assert(Covers(kHeaderSetters, TClass::HeaderControl));
+static_assert(Covers(kComboSetters, TClass::ComboBox));
+
+template <class T>
+void Set(TControl& control, const TSetterTable<T>& table, TProperty property,
+         const TStoredValue& value, TSetterContext& ctx) {
+  table.at(static_cast<std::size_t>(property))(static_cast<T&>(control), value, ctx);
+}
+
+// ---- building ----------------------------------------------------------------------
+
+const char* HandlerPropertyName(TProperty property) {
+  switch (property) {
+    case TProperty::OnChange:
+      return "OnChange";
+    case TProperty::OnCreate:
+      return "OnCreate";
+    default:
+      return "OnExit";
   }
 }
 
-template <class T>
-void AddIgnoredProperties(Table<T>& table, std::string_view owner) {
-  for (const TIgnoredProperty& ignored : kIgnoredProperties)
-    if (ignored.Owner == owner)
-      table[std::string(ignored.Name)] = [&ignored](T&, TPropertyContext& ctx) {
-        CheckIgnored(ignored, ctx);
-      };
-}
-
-template <class T>
-void AddControlProperties(Table<T>& table) {
-  table["Tag"] = [](T& c, TPropertyContext& ctx) { c.Tag = ctx.Builder.Int(ctx); };
-  table["Color"] = [](T& c, TPropertyContext& ctx) { c.SetColor(ctx.Builder.Color(ctx)); };
-  table["ParentFont"] = [](T& c, TPropertyContext& ctx) { c.SetParentFont(ctx.Builder.Bool(ctx)); };
-  table["Font.Name"] = [](T& c, TPropertyContext& ctx) {
-    c.Font().SetName(ctx.Builder.String(ctx));
-  };
-  table["Font.Height"] = [](T& c, TPropertyContext& ctx) {
-    c.Font().SetHeight(ctx.Builder.Int(ctx));
-  };
-  table["Font.Color"] = [](T& c, TPropertyContext& ctx) {
-    c.Font().SetColor(ctx.Builder.Color(ctx));
-  };
-  table["Font.Style"] = [](T& c, TPropertyContext& ctx) {
-    c.Font().SetStyle(ctx.Builder.FontStyles(ctx));
-  };
-  AddIgnoredProperties(table, "TControl");
-}
-
-template <class T>
-void AddWinControlProperties(Table<T>& table) {
-  AddControlProperties(table);
-  table["TabOrder"] = [](T& c, TPropertyContext& ctx) { c.SetTabOrder(ctx.Builder.Int(ctx)); };
-  table["TabStop"] = [](T& c, TPropertyContext& ctx) { c.SetTabStop(ctx.Builder.Bool(ctx)); };
-  table["OnExit"] = [](T& c, TPropertyContext& ctx) { c.OnExit = ctx.Builder.Handler(ctx); };
-}
-
-const Table<TEdit>& EditProperties() {
-  static const Table<TEdit> table = [] {
-    Table<TEdit> t;
-    AddWinControlProperties(t);
-    t["Text"] = [](TEdit& c, TPropertyContext& ctx) { c.SetText(ctx.Builder.String(ctx)); };
-    t["AutoSelect"] = [](TEdit& c, TPropertyContext& ctx) {
-      c.SetAutoSelect(ctx.Builder.Bool(ctx));
-    };
-    return t;
-  }();
-  return table;
-}
-
-const Table<TLabel>& LabelProperties() {
-  static const Table<TLabel> table = [] {
-    Table<TLabel> t;
-    AddControlProperties(t);
-    t["Caption"] = [](TLabel& c, TPropertyContext& ctx) { c.SetCaption(ctx.Builder.String(ctx)); };
-    t["Alignment"] = [](TLabel& c, TPropertyContext& ctx) {
-      c.SetAlignment(ctx.Builder.Alignment(ctx));
-    };
-    t["AutoSize"] = [](TLabel& c, TPropertyContext& ctx) { c.SetAutoSize(ctx.Builder.Bool(ctx)); };
-    t["Transparent"] = [](TLabel& c, TPropertyContext& ctx) {
-      c.SetTransparent(ctx.Builder.Bool(ctx));
-    };
-    return t;
-  }();
-  return table;
-}
-
-const Table<TPanel>& PanelProperties() {
-  static const Table<TPanel> table = [] {
-    Table<TPanel> t;
-    AddWinControlProperties(t);
-    t["Caption"] = [](TPanel& c, TPropertyContext& ctx) { c.SetCaption(ctx.Builder.String(ctx)); };
-    t["BevelWidth"] = [](TPanel& c, TPropertyContext& ctx) {
-      c.SetBevelWidth(ctx.Builder.Int(ctx));
-    };
-    return t;
-  }();
-  return table;
-}
-
-const Table<THeaderSection>& SectionProperties() {
-  static const Table<THeaderSection> table = [] {
-    Table<THeaderSection> t;
-    t["Width"] = [](THeaderSection& c, TPropertyContext& ctx) { c.Width = ctx.Builder.Int(ctx); };
-    t["Text"] = [](THeaderSection& c, TPropertyContext& ctx) { c.Text = ctx.Builder.String(ctx); };
-    t["Alignment"] = [](THeaderSection& c, TPropertyContext& ctx) {
-      c.Alignment = ctx.Builder.Alignment(ctx);
-    };
-    AddIgnoredProperties(t, "THeaderSection");
-    return t;
-  }();
-  return table;
-}
-
-const Table<THeaderControl>& HeaderProperties() {
-  static const Table<THeaderControl> table = [] {
-    Table<THeaderControl> t;
-    AddWinControlProperties(t);
-    AddIgnoredProperties(t, "THeaderControl");
-    t["DragReorder"] = [](THeaderControl& c, TPropertyContext& ctx) {
-      c.SetDragReorder(ctx.Builder.Bool(ctx));
-    };
-    t["Sections"] = [](THeaderControl& c, TPropertyContext& ctx) {
-      const TValue& value = ctx.Builder.Expect(ctx, TKind::Collection, "a list of items");
-      std::vector<THeaderSection> sections;
-      for (const std::vector<TFormProperty>& item : value.CollectionItems) {
-        THeaderSection section;
-        for (const TFormProperty& property : item) {
-          TPropertyContext inner{ctx.Builder, property};
-          if (auto found = SectionProperties().find(property.Name);
-              found != SectionProperties().end())
-            found->second(section, inner);
-          else
-            ctx.Builder.Fail(property.Pos,
-                             "unknown property '" + property.Name + "' of a header section");
-        }
-        sections.push_back(section);
-      }
-      c.SetSections(sections);
-    };
-    return t;
-  }();
-  return table;
-}
-
-const Table<TComboBox>& ComboProperties() {
-  static const Table<TComboBox> table = [] {
-    Table<TComboBox> t;
-    AddWinControlProperties(t);
-    AddIgnoredProperties(t, "TComboBox");
-    t["Items.Strings"] = [](TComboBox& c, TPropertyContext& ctx) {
-      const TValue& value = ctx.Builder.Expect(ctx, TKind::List, "a list of strings");
-      std::vector<std::string> items;
-      for (const TValue& item : value.Items) {
-        if (item.Kind != TKind::String) ctx.Builder.Fail(item.Pos, "list item must be a string");
-        items.push_back(ctx.Builder.Translated(item.Text));
-      }
-      c.SetItems(items);
-    };
-    t["OnChange"] = [](TComboBox& c, TPropertyContext& ctx) {
-      c.OnChange = ctx.Builder.Handler(ctx);
-    };
-    return t;
-  }();
-  return table;
-}
-
-const Table<TForm>& FormProperties() {
-  static const Table<TForm> table = [] {
-    Table<TForm> t;
-    AddControlProperties(t);
-    t["Caption"] = [](TForm& c, TPropertyContext& ctx) {
-      c.SetCaption(ctx.Builder.Translated(ctx.Builder.String(ctx)));
-    };
-    t["ClientWidth"] = [](TForm& c, TPropertyContext& ctx) {
-      c.SetClientSize(ctx.Builder.Int(ctx), c.ClientHeight());
-    };
-    t["ClientHeight"] = [](TForm& c, TPropertyContext& ctx) {
-      c.SetClientSize(c.ClientWidth(), ctx.Builder.Int(ctx));
-    };
-    t["BorderStyle"] = [](TForm& c, TPropertyContext& ctx) {
-      c.SetBorderStyle(ctx.Builder.Enum<TFormBorderStyle>(ctx, {{"bsNone", bsNone},
-                                                                {"bsSingle", bsSingle},
-                                                                {"bsSizeable", bsSizeable},
-                                                                {"bsDialog", bsDialog}}));
-    };
-    t["Position"] = [](TForm& c, TPropertyContext& ctx) {
-      c.SetPosition(ctx.Builder.Enum<TPosition>(
-          ctx, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}));
-    };
-    AddIgnoredProperties(t, "TForm");
-    t["ActiveControl"] = [](TForm&, TPropertyContext& ctx) { ctx.Builder.DeferActiveControl(ctx); };
-    t["OnCreate"] = [](TForm& c, TPropertyContext& ctx) { c.OnCreate = ctx.Builder.Handler(ctx); };
-    return t;
-  }();
-  return table;
-}
-
-// ---- building ----------------------------------------------------------------
-
-template <class T>
-void TFormBuilder::Apply(T& control, const Table<T>& setters, const TFormObject& object,
-                         std::string_view className) {
-  TBounds bounds;
-  std::set<std::string, TIdentifierLess> seen;
-  for (const TFormProperty& property : object.Properties) {
-    if (!seen.insert(property.Name).second)
-      Fail(property.Pos, "property '" + property.Name + "' given twice");
-    TPropertyContext ctx{*this, property};
-    if (SameIdentifier(property.Name, "Left"))
-      bounds.Left = Int(ctx);
-    else if (SameIdentifier(property.Name, "Top"))
-      bounds.Top = Int(ctx);
-    else if (SameIdentifier(property.Name, "Width"))
-      bounds.Width = Int(ctx);
-    else if (SameIdentifier(property.Name, "Height"))
-      bounds.Height = Int(ctx);
-    else if (auto found = setters.find(property.Name); found != setters.end())
-      found->second(control, ctx);
-    else
-      Fail(property.Pos, "unknown property '" + property.Name + "' of " + std::string(className));
+TNotifyEvent TFormBuilder::Handler(TProperty property, const TStoredValue& value) const {
+  for (const TPublishedMethod& published : FForm.Published().Methods) {
+    if (!SameIdentifier(published.Name, value.Text)) continue;
+    return [form = &FForm, call = published.Call](TObject* Sender) { call(*form, Sender); };
   }
-  if constexpr (!std::is_same_v<T, TForm>) {
-    control.SetBounds(bounds.Left.value_or(0), bounds.Top.value_or(0), bounds.Width.value_or(0),
-                      bounds.Height.value_or(0));
-  }
+  Fail(value.Pos, "unknown handler '" + std::string(value.Text) + "' for '" +
+                      HandlerPropertyName(property) + "'");
 }
 
-TControl* TFormBuilder::CreateControl(const TFormObject& object) {
-  const std::string& cls = object.ClassName;
-  auto make = [&](auto* control, const auto& table) -> TControl* {
-    control->SetName(object.Name);
-    Apply(*control, table, object, cls);
-    return control;
-  };
-  if (SameIdentifier(cls, "TEdit")) return make(new TEdit(&FForm, &FForm), EditProperties());
-  if (SameIdentifier(cls, "TLabel")) return make(new TLabel(&FForm, &FForm), LabelProperties());
-  if (SameIdentifier(cls, "TPanel")) return make(new TPanel(&FForm, &FForm), PanelProperties());
-  if (SameIdentifier(cls, "THeaderControl"))
-    return make(new THeaderControl(&FForm, &FForm), HeaderProperties());
-  if (SameIdentifier(cls, "TComboBox"))
-    return make(new TComboBox(&FForm, &FForm), ComboProperties());
-  Fail(object.Pos, "unknown class '" + cls + "' of '" + object.Name + "'");
-}
-
-void TFormBuilder::Build(const TFormObject& root) {
+void TFormBuilder::Form(std::string_view name, std::string_view className, TFormPos pos) {
   const TPublishedTable& published = FForm.Published();
-  if (!SameIdentifier(root.ClassName, published.ClassName))
-    Fail(root.Pos, "the description is of class '" + root.ClassName + "', the form is '" +
-                       std::string(published.ClassName) + "'");
-  FForm.SetName(root.Name);
-  Apply(FForm, FormProperties(), root, root.ClassName);
+  if (!SameIdentifier(className, published.ClassName))
+    Fail(pos, "the description is of class '" + std::string(className) + "', the form is '" +
+                  std::string(published.ClassName) + "'");
+  FFormPos = pos;
+  FFieldBound.assign(published.Fields.size(), false);
+  FForm.SetName(std::string(name));
+}
 
-  struct Named {
-    TFormPos pos;
-    TControl* control;
-  };
-  std::map<std::string, Named, TIdentifierLess> names{{root.Name, {root.Pos, nullptr}}};
-  for (const TFormObject& child : root.Children) {
-    auto [at, fresh] = names.emplace(child.Name, Named{child.Pos, nullptr});
-    if (!fresh)
-      Fail(child.Pos, "duplicate name '" + child.Name + "' (first at line " +
-                          std::to_string(at->second.pos.Line) + ")");
-    if (!child.Children.empty())
-      Fail(child.Children.front().Pos, "controls inside '" + child.Name + "' are not supported");
-    TControl* control = CreateControl(child);
-    at->second.control = control;
-    const auto field =
-        std::find_if(published.Fields.begin(), published.Fields.end(),
-                     [&](const TPublishedField& f) { return SameIdentifier(f.Name, child.Name); });
-    if (field == published.Fields.end())
-      Fail(child.Pos, "the form has no field for '" + child.Name + "'");
-    if (!field->Bind(FForm, control))
-      Fail(child.Pos, "field '" + std::string(field->Name) + "' is of another class");
-    FBound.insert(field->Name);
+void TFormBuilder::PlaceControl() {
+  if (FControl != nullptr)
+    FControl->SetBounds(FBounds.Left, FBounds.Top, FBounds.Width, FBounds.Height);
+}
+
+void TFormBuilder::Control(TClass cls, std::string_view name, TFormPos pos) {
+  PlaceControl();
+  TControl* control = nullptr;
+  switch (cls) {
+    case TClass::Edit:
+      control = new TEdit(&FForm, &FForm);
+      break;
+    case TClass::Label:
+      control = new TLabel(&FForm, &FForm);
+      break;
+    case TClass::Panel:
+      control = new TPanel(&FForm, &FForm);
+      break;
+    case TClass::HeaderControl:
+      control = new THeaderControl(&FForm, &FForm);
+      break;
+    default:
+      control = new TComboBox(&FForm, &FForm);
+      break;
   }
-  if (FActiveControl) {
-    const auto named = names.find(FActiveControl->Text);
-    auto* control =
-        named != names.end() ? dynamic_cast<TWinControl*>(named->second.control) : nullptr;
-    if (control == nullptr)
-      Fail(FActiveControl->Pos, "unknown control '" + FActiveControl->Text + "'");
+  control->SetName(std::string(name));
+  FClass = cls;
+  FControl = control;
+  FBounds = {};
+  FControls.push_back(control);
+  Bind(control, name, pos);
+}
+
+// The generated fields are in the description's order, so the control's own
+// index finds its field at once; the search is for fields listed otherwise.
+void TFormBuilder::Bind(TControl* control, std::string_view name, TFormPos pos) {
+  const std::span<const TPublishedField> fields = FForm.Published().Fields;
+  std::size_t index = FControls.size() - 1;
+  if (index >= fields.size() || !SameIdentifier(fields[index].Name, name)) {
+    index = 0;
+    while (index < fields.size() && !SameIdentifier(fields[index].Name, name)) ++index;
+  }
+  if (index == fields.size()) Fail(pos, "the form has no field for '" + std::string(name) + "'");
+  if (!fields[index].Bind(FForm, control))
+    Fail(pos, "field '" + std::string(fields[index].Name) + "' is of another class");
+  FFieldBound[index] = true;
+}
+
+void TFormBuilder::Property(TProperty property, const TStoredValue& value) {
+  TSetterContext ctx{*this, FBounds};
+  if (FControl == nullptr) {
+    Set(FForm, kFormSetters, property, value, ctx);
+    return;
+  }
+  switch (FClass) {
+    case TClass::Edit:
+      Set(*FControl, kEditSetters, property, value, ctx);
+      break;
+    case TClass::Label:
+      Set(*FControl, kLabelSetters, property, value, ctx);
+      break;
+    case TClass::Panel:
+      Set(*FControl, kPanelSetters, property, value, ctx);
+      break;
+    case TClass::HeaderControl:
+      Set(*FControl, kHeaderSetters, property, value, ctx);
+      break;
+    default:
+      Set(*FControl, kComboSetters, property, value, ctx);
+      break;
+  }
+}
+
+// The stream names a control that takes the focus (the reader checked it).
+void TFormBuilder::ActiveControl(std::size_t index) {
+  if (auto* control = dynamic_cast<TWinControl*>(FControls.at(index)); control != nullptr)
     FForm.SetActiveControl(control);
-  }
-  for (const TPublishedField& field : published.Fields)
-    if (!FBound.contains(field.Name))
-      Fail(root.Pos, "the description has no control '" + std::string(field.Name) + "'");
+}
+
+void TFormBuilder::Finish() {
+  PlaceControl();
+  const std::span<const TPublishedField> fields = FForm.Published().Fields;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (!FFieldBound[i])
+      Fail(FFormPos, "the description has no control '" + std::string(fields[i].Name) + "'");
 }
 
 }  // namespace
 
+std::string_view TForm::StoredForm() { return *FPublished.Stream; }
+
 void TForm::Load() {
-  const TFormObject root =
-      ParseFormDescription(*FPublished.Description, FPublished.DescriptionName);
-  TFormBuilder(*this, FPublished.DescriptionName).Build(root);
+  const std::string_view stream = StoredForm();
+  TFormBuilder builder(*this, FPublished.DescriptionName);
+  FormStream::Read(stream, FPublished.DescriptionName, builder);
+  builder.Finish();
   Application->Invoke(OnCreate, this);
 }

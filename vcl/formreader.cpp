@@ -13,33 +13,6 @@
 #include <utility>
 #include <vector>
 
-EFormError::EFormError(std::string_view fileName, TFormPos pos, std::string_view what)
-    : Exception(std::string(fileName) + "(" + std::to_string(pos.Line) + ":" +
-                std::to_string(pos.Column) + "): " + std::string(what)),
-      FPos(pos) {}
-
-namespace {
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
-
-bool SameIdentifier(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
-}
-
-bool IdentifierBefore(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
-}
-
-std::string IdentifierKey(std::string_view identifier) {
-  std::string key(identifier);
-  for (char& c : key) c = AsciiLower(c);
-  return key;
-}
-
 namespace {
 
 // Objects, lists and collections together; bounds the parser's recursion.

@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a stored form description (the object ... end text form) into a
-// tree of objects and properties. Knows no classes: the form builder checks
-// names and values against the controls it can create.
-//
-// The language's one rule for names: every identifier is compared ignoring
-// the case of its ASCII letters, as in the language the format comes from
-// ("object" and "Object", "Left" and "left", "True" and "TRUE", edt00 and
-// EDT00 are the same). SameIdentifier is that comparison and IdentifierKey
-// the key it files names under; the reader uses them for its keywords and
-// the form builder for classes, properties, values, control names, the
-// form's fields and its handlers. Strings ('...') are compared exactly.
+// tree of objects and properties. Knows no classes: the build-time checks
+// (formcompiler.h) hold names and values against what the builder can make.
+// Names follow the rule of formstream.h: their case does not matter.
 #pragma once
 
 #include <cstdint>
@@ -17,28 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rtl/sysutils.h"
-
-[[nodiscard]] bool SameIdentifier(std::string_view a, std::string_view b);
-[[nodiscard]] std::string IdentifierKey(std::string_view identifier);
-// The order of identifiers under that rule, for tables filed by name.
-[[nodiscard]] bool IdentifierBefore(std::string_view a, std::string_view b);
-
-struct TFormPos {
-  int Line = 0;    // 1-based
-  int Column = 0;  // 1-based, counted in bytes
-};
-
-// A malformed or unacceptable description. The message starts with
-// "file(line:column): ".
-class EFormError : public Exception {
- public:
-  EFormError(std::string_view fileName, TFormPos pos, std::string_view what);
-  [[nodiscard]] TFormPos Pos() const { return FPos; }
-
- private:
-  TFormPos FPos;
-};
+#include "vcl/formstream.h"
 
 struct TFormProperty;
 

@@ -67,7 +67,7 @@ struct TPublishedMethod {
 struct TPublishedTable {
   std::string_view ClassName;        // the class the description must give
   std::string_view DescriptionName;  // its file name, for error messages
-  const std::string_view* Description;
+  const std::string_view* Stream;    // the description as the build stored it (formstream.h)
   std::span<const TPublishedField> Fields;
   std::span<const TPublishedMethod> Methods;
 };
@@ -102,8 +102,8 @@ class TForm : public TWinControl {
 
   [[nodiscard]] const TPublishedTable& Published() const { return FPublished; }
 
-  // Builds the controls from the description, then raises OnCreate. Raises
-  // EFormError for a fault in the description.
+  // Builds the controls from the stored description, then raises OnCreate.
+  // Raises EFormError for a fault in it or in its stream.
   void Load();
 
   [[nodiscard]] std::string Caption() const;
@@ -155,6 +155,9 @@ class TForm : public TWinControl {
  protected:
   void ColorChanged() override;
   void FontChanged() override;
+  // The stream Load builds from: the table's. A form whose description is
+  // made when it loads (a test's) gives its own.
+  virtual std::string_view StoredForm();
 
  private:
   friend class TSizeConstraints;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -501,6 +504,31 @@ const TBrokenCase kBrokenCases[] = {
      "end\n",
      "test.form(4:1): expected 'end' to close object 'frmTest' opened at 1:1"},
 };
+
+// What fails to load fails the build: the build-time tool, told the test
+// form's class, field and handlers, stops on each broken description with the
+// same positioned message and writes nothing.
+TEST_P(BrokenDescriptionTest, FailsTheBuildWithPositionedMessage) {
+  const TBrokenCase& c = GetParam();
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString description = dir.filePath("test.form");
+  const QString stream = dir.filePath("test.formstream");
+  QFile file(description);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(c.Text);
+  file.close();
+  QProcess tool;
+  tool.start(GRIDWISE_FORMPUBLISH,
+             {description, "--stream", stream, "--class", "TfrmTest", "--field", "edtA:TEdit",
+              "--methods-from", GRIDWISE_TEST_FORM_HEADER});
+  ASSERT_TRUE(tool.waitForFinished(30000));
+  EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(tool.exitCode(), 1);
+  EXPECT_EQ(tool.readAllStandardError().toStdString(),
+            std::string("formpublish: ") + c.Message + "\n");
+  EXPECT_FALSE(QFile::exists(stream));
+}
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenDescriptionTest, testing::ValuesIn(kBrokenCases),
                          [](const testing::TestParamInfo<TBrokenCase>& info) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small form for the layer's own tests: the test gives its description,
 // its published fields and its handlers, and the form publishes them in its
-// table as a form class of the program does.
+// table as a form class of the program does. Its description is checked and
+// compiled when it loads, as the build does for a program's form, so a fault
+// in it raises from Load.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/formcompiler.h"
 #include "vcl/formreader.h"
 #include "vcl/forms.h"
 
@@ -30,11 +33,11 @@ class TTestForm : public TForm {
   TTestForm(std::string description, std::vector<TField> fields, std::string className = "TfrmTest")
       : TForm(Application, FTable),
         FDescription(std::move(description)),
-        FDescriptionView(FDescription),
+        FStreamView(FStream),
         FFields(std::move(fields)),
         FClassName(std::move(className)) {
     for (const TField& field : FFields) FFieldTable.push_back({field.Name, "", &BindByName});
-    FTable = {FClassName, "test.form", &FDescriptionView, FFieldTable, kMethods};
+    FTable = {FClassName, "test.form", &FStreamView, FFieldTable, kMethods};
   }
 
   // What the published handlers do; fill before Load.
@@ -51,6 +54,13 @@ class TTestForm : public TForm {
   void FormCreate(TObject* Sender) { Run("FormCreate", Sender); }
   void boxExit(TObject* Sender) { Run("boxExit", Sender); }
   void cbxChange(TObject* Sender) { Run("cbxChange", Sender); }
+
+ protected:
+  std::string_view StoredForm() override {
+    FStream = CompileFormDescription(ParseFormDescription(FDescription, "test.form"), "test.form");
+    FStreamView = FStream;
+    return FStreamView;
+  }
 
  private:
   static constexpr TPublishedMethod kMethods[] = {
@@ -76,7 +86,8 @@ class TTestForm : public TForm {
 
   TPublishedTable FTable{};  // filled by the constructor, before Load reads it
   std::string FDescription;
-  std::string_view FDescriptionView;
+  std::string FStream;
+  std::string_view FStreamView;
   std::vector<TField> FFields;
   std::vector<TPublishedField> FFieldTable;
   std::string FClassName;

@@ -1,13 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // form_texts DESCRIPTION OUTPUT: writes the texts of a stored form that a
-// translation replaces as a C++ source lupdate reads.
+// translation replaces (see vcl/formtexts.h) as a C++ source lupdate reads.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "vcl/formtexts.h"
+#include "vcl/formreader.h"
+
+namespace {
+
+// The texts TranslateFormText is asked for when the form loads, in the
+// order of the description: the form's caption and its combo boxes' items.
+std::vector<std::string> TranslatedFormTexts(const TFormObject& root) {
+  std::vector<std::string> texts;
+  for (const TFormProperty& property : root.Properties)
+    if (property.Name == "Caption" && property.Value.Kind == TFormValue::TKind::String)
+      texts.push_back(property.Value.Text);
+  for (const TFormObject& child : root.Children) {
+    if (child.ClassName != "TComboBox") continue;
+    for (const TFormProperty& property : child.Properties)
+      if (property.Name == "Items.Strings")
+        for (const TFormValue& item : property.Value.Items)
+          if (item.Kind == TFormValue::TKind::String) texts.push_back(item.Text);
+  }
+  return texts;
+}
+
+// A C++ string literal holding text, which is UTF-8.
+std::string Literal(std::string_view text) {
+  std::string literal = "\"";
+  for (const char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      literal += '\\';
+      literal += ch;
+    } else if (ch == '\n') {
+      literal += "\\n";
+    } else {
+      literal += ch;
+    }
+  }
+  return literal + '"';
+}
+
+// One QT_TRANSLATE_NOOP for each text under the form's class name.
+std::string FormTextsSource(const TFormObject& root, std::string_view fileName) {
+  const std::string context = Literal(root.ClassName);
+  std::string source = "// The translated texts of " + std::string(fileName) +
+                       ", made from it for lupdate; not compiled.\n"
+                       "static const char* const kFormTexts[] = {\n";
+  for (const std::string& text : TranslatedFormTexts(root))
+    source += "    QT_TRANSLATE_NOOP(" + context + ", " + Literal(text) + "),\n";
+  return source + "};\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {

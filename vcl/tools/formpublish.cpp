@@ -5,14 +5,24 @@
 // table (name, class, member). The description stays the one file that names
 // the controls; renaming one there fails to compile only where code uses it.
 //
-// Usage: formpublish DESCRIPTION OUTPUT_HEADER
+// It also checks the description as loading it would (every class, property,
+// value, and the handlers the form class publishes) and writes the stream the
+// program carries and builds the form from (formstream.h).
+//
+// Usage: formpublish DESCRIPTION [--header OUTPUT_HEADER] [--stream OUTPUT_STREAM]
+//                    [--methods-from SOURCE]... [--class CLASS [--field NAME:CLASS]...]
+// SOURCE is where the form class's table of published methods is; --class
+// and --field give a form class whose fields are written by hand (a test's).
 // A fault in the description stops the build with its file, line and column.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "vcl/formcompiler.h"
 #include "vcl/formreader.h"
 
 namespace {
@@ -64,38 +74,94 @@ std::string Header(const TFormObject& root, const std::string& fileName) {
   return out.str();
 }
 
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  text = content.str();
+  return true;
+}
+
+// Written only when it changed, so an edit that leaves the output as it was
+// rebuilds nothing that uses it.
+bool WriteIfChanged(const std::string& path, const std::string& content) {
+  std::string old;
+  if (ReadFile(path, old) && old == content) return true;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  return static_cast<bool>(out.flush());
+}
+
+int Usage() {
+  std::fputs(
+      "usage: formpublish DESCRIPTION [--header OUTPUT_HEADER] [--stream OUTPUT_STREAM]\n"
+      "                   [--methods-from SOURCE]... [--class CLASS [--field NAME:CLASS]...]\n",
+      stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: formpublish DESCRIPTION OUTPUT_HEADER\n", stderr);
-    return 2;
-  }
+  if (argc < 2) return Usage();
   const std::string input = argv[1];
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
+  std::string headerPath;
+  std::string streamPath;
+  std::vector<std::string> methodSources;
+  std::optional<TPublishedNames> given;
+  for (int i = 2; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 == argc) return Usage();
+    const std::string value = argv[++i];
+    if (option == "--header") {
+      headerPath = value;
+    } else if (option == "--stream") {
+      streamPath = value;
+    } else if (option == "--methods-from") {
+      methodSources.push_back(value);
+    } else if (option == "--class") {
+      given.emplace().ClassName = value;
+    } else if (option == "--field" && given && value.find(':') != std::string::npos) {
+      given->Fields.push_back(
+          {value.substr(0, value.find(':')), value.substr(value.find(':') + 1)});
+    } else {
+      return Usage();
+    }
+  }
+  std::string text;
+  if (!ReadFile(input, text)) {
     std::fprintf(stderr, "formpublish: cannot read %s\n", input.c_str());
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   const std::string fileName = BaseName(input);
   std::string header;
+  std::string stream;
   try {
-    header = Header(ParseFormDescription(text.str(), fileName), fileName);
+    const TFormObject root = ParseFormDescription(text, fileName);
+    // Without a class of its own given, the form publishes what the
+    // description names: that is what the generated header declares.
+    TPublishedNames published = given ? *given : DescribedNames(root);
+    if (!methodSources.empty()) {
+      published.Handlers.emplace();
+      for (const std::string& path : methodSources) {
+        std::string source;
+        if (!ReadFile(path, source)) {
+          std::fprintf(stderr, "formpublish: cannot read %s\n", path.c_str());
+          return 1;
+        }
+        for (std::string& handler : PublishedHandlersIn(source))
+          published.Handlers->push_back(std::move(handler));
+      }
+    }
+    stream = CompileFormDescription(root, fileName, &published);
+    header = Header(root, fileName);
   } catch (const EFormError& error) {
     const std::string message = error.Message();
     std::fprintf(stderr, "formpublish: %.*s\n", static_cast<int>(message.size()), message.data());
     return 1;
   }
-  // Written only when it changed, so an edit that leaves the controls as they
-  // are rebuilds nothing that includes the header.
-  std::ifstream old(argv[2], std::ios::binary);
-  std::ostringstream oldText;
-  if (old) oldText << old.rdbuf();
-  if (old && oldText.str() == header) return 0;
-  old.close();
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out << header;
-  return out ? 0 : 1;
+  if (!headerPath.empty() && !WriteIfChanged(headerPath, header)) return 1;
+  if (!streamPath.empty() && !WriteIfChanged(streamPath, stream)) return 1;
+  return 0;
 }
