@@ -49,8 +49,9 @@ test-fuzz: build-fuzz
 # is kept in build/fuzz/sessions/ and taken up again by the next session.
 FUZZ_SECONDS ?= 600
 fuzz: build-fuzz
-	for name in strtoint formreader; do \
+	for name in strtoint formreader formstream; do \
 	  extra=; [ $$name = formreader ] && extra=ui/gwmain.form; \
+	  [ $$name = formstream ] && extra=build/fuzz/ui/gwmain.formstream; \
 	  cmake -DFUZZER=build/fuzz/tests/fuzz/$${name}_fuzz -DSEEDS=tests/fuzz/corpus/$$name \
 	    -DEXTRA_SEEDS=$$extra -DWORK=build/fuzz/sessions/$$name -DSECONDS=$(FUZZ_SECONDS) \
 	    -P tests/fuzz/run_fuzzer.cmake || exit 1; \

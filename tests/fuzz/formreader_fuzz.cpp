@@ -3,13 +3,11 @@
 // EFormError positioned inside the text (or just past its end); nothing else.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "positioned_errors.h"
 #include "vcl/formreader.h"
 
 namespace {
@@ -29,32 +27,20 @@ std::vector<std::size_t> LineLengths(std::string_view text) {
   return lengths;
 }
 
-[[noreturn]] void Fault(std::size_t size, const std::string& what) {
-  std::fprintf(stderr, "form reader fault on %zu bytes: %s\n", size, what.c_str());
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    (void)ParseFormDescription(text, kFileName);
-  } catch (const EFormError& error) {
-    const TFormPos pos = error.Pos();
-    const std::vector<std::size_t> lines = LineLengths(text);
-    if (pos.Line < 1 || static_cast<std::size_t>(pos.Line) > lines.size() || pos.Column < 1 ||
-        static_cast<std::size_t>(pos.Column) > lines[pos.Line - 1] + 1)
-      Fault(size, "position outside the text: " + error.Message());
-    const std::string prefix = std::string(kFileName) + "(" + std::to_string(pos.Line) + ":" +
-                               std::to_string(pos.Column) + "): ";
-    const std::string message = error.Message();
-    if (message.compare(0, prefix.size(), prefix) != 0 || message.size() == prefix.size())
-      Fault(size, "message not positioned: " + message);
-  } catch (const std::exception& error) {
-    Fault(size, std::string("raised something other than EFormError: ") + error.what());
-  } catch (...) {
-    Fault(size, "raised something that is no exception");
-  }
+  ExpectOnlyPositionedErrors(
+      "form reader", size, [&] { (void)ParseFormDescription(text, kFileName); },
+      [&](const EFormError& error) {
+        const TFormPos pos = error.Pos();
+        const std::vector<std::size_t> lines = LineLengths(text);
+        if (pos.Line < 1 || static_cast<std::size_t>(pos.Line) > lines.size() || pos.Column < 1 ||
+            static_cast<std::size_t>(pos.Column) > lines[pos.Line - 1] + 1)
+          FuzzFault("form reader", size, "position outside the text: " + error.Message());
+        return std::string(kFileName) + "(" + std::to_string(pos.Line) + ":" +
+               std::to_string(pos.Column) + "): ";
+      });
   return 0;
 }
