@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The X11 questions answered for a build without X11: the program never runs
+// on an X server, so none of them arises.
+#include "vcl/qt/x11.h"
+
+std::optional<QMargins> X11FrameBeforeShowing(QWidget* /*window*/) { return std::nullopt; }
