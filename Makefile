@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a
 # phony target)
-.PHONY: run test translations deb uninstall deps-build deps-test deps-package deps-bench deps-lint test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint test-asan test-fuzz fuzz bench clean
 
 # scripts/install-deps installs what one purpose needs (build, test, package,
 # bench), once per command: the recursive makes that `make test` starts are
@@ -62,19 +62,24 @@ fuzz: build-fuzz
 bench: build-bench
 	python3 bench/run_bench.py build/bench
 
-# The Debian package, built from a copy of the source tree into build/deb/ with
-# dpkg-buildpackage -us -uc -b, and checked by lintian --pedantic.
+# The Debian source and binary packages, built into build/deb/ from an orig
+# tarball of the tree (without debian/) and debian/, checked by lintian
+# --pedantic and by their as-installed tests (autopkgtest, null server: it
+# installs the package here). scripts/build-deb says how.
 deb: $(if $(DEPS),deps-package)
 	JOBS=$(JOBS) bash scripts/build-deb build/deb
 
-# Removes what `cmake --install build/release ...` installed, file by file
-# as its manifest lists them (run it as the user who installed).
+# The as-installed tests alone, on the packages `make deb` built.
+autopkgtest:
+	bash scripts/build-deb --test-only build/deb
+
+# Removes what `cmake --install build/release --prefix PREFIX` installed there,
+# files and the folders the install made, from the record the install kept per
+# prefix; without PREFIX, from every prefix installed to from that build. Run it
+# as the user who installed.
 UNINSTALL_FROM ?= build/release
 uninstall:
-	@test -f "$(UNINSTALL_FROM)/install_manifest.txt" || { \
-	  echo "uninstall: no $(UNINSTALL_FROM)/install_manifest.txt: nothing was installed from it" >&2; \
-	  exit 1; }
-	xargs -d '\n' rm -f -- < "$(UNINSTALL_FROM)/install_manifest.txt"
+	cmake -DBUILD_DIR="$(UNINSTALL_FROM)" -DPREFIX="$(PREFIX)" -P cmake/uninstall.cmake
 
 clean:
 	rm -rf build

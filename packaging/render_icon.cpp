@@ -3,10 +3,14 @@
 // pixels, so the program itself carries no SVG support and draws nothing
 // at start-up. The file holds, for each size in turn, the size as a 32-bit
 // little-endian number and then size x size premultiplied ARGB pixels,
-// each 32-bit little-endian, row after row.
+// each 32-bit little-endian, row after row. With --png, each size is also
+// saved as a PNG, at PATTERN with every %1 replaced by the size: the icon
+// theme's copies for launchers that cannot read SVG.
 //
-//   render_icon ICON.svg OUTPUT SIZE...
+//   render_icon ICON.svg OUTPUT [--png PATTERN] SIZE...
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -23,8 +27,14 @@ void AppendLittleEndian(QByteArray& out, quint32 value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: render_icon ICON.svg OUTPUT SIZE...\n");
+  int first_size = 3;
+  QString png_pattern;
+  if (argc > 4 && QByteArray(argv[3]) == "--png") {
+    png_pattern = QString::fromLocal8Bit(argv[4]);
+    first_size = 5;
+  }
+  if (argc <= first_size) {
+    std::fprintf(stderr, "usage: render_icon ICON.svg OUTPUT [--png PATTERN] SIZE...\n");
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -33,7 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QByteArray pixels;
-  for (int i = 3; i < argc; ++i) {
+  for (int i = first_size; i < argc; ++i) {
     bool number = false;
     const int size = QByteArray(argv[i]).toInt(&number);
     if (!number || size < 1 || size > 1024) {
@@ -45,6 +55,13 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
+    if (!png_pattern.isEmpty()) {
+      const QString png = png_pattern.arg(size);
+      if (!QDir().mkpath(QFileInfo(png).path()) || !image.save(png, "PNG")) {
+        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(png));
+        return 1;
+      }
+    }
     AppendLittleEndian(pixels, static_cast<quint32>(size));
     for (int y = 0; y < size; ++y) {
       const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));

@@ -18,6 +18,7 @@ project_version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' "$source_dir/CMakeList
 id=$(sed -n 's/^set(GRIDWISE_APP_ID "\([^"]*\)".*/\1/p' "$source_dir/CMakeLists.txt")
 [[ -n "$project_version" && -n "$id" ]] || fail "no version or application id in CMakeLists.txt"
 
+icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/gridwise
   share/applications/$id.desktop
@@ -25,6 +26,15 @@ expected=(
   share/man/man1/gridwise.1
   share/metainfo/$id.metainfo.xml
 )
+for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
+# The other placeholders written once beside the homepage.
+cmake_value() { sed -n "s|^ *$1 \"\([^\"]*\)\".*|\1|p" "$source_dir/CMakeLists.txt" | head -1; }
+homepage=$(cmake_value HOMEPAGE_URL)
+vcs=$(cmake_value 'set(GRIDWISE_VCS_URL')
+developer_id=$(cmake_value 'set(GRIDWISE_DEVELOPER_ID')
+developer_name=$(cmake_value 'set(GRIDWISE_DEVELOPER_NAME')
+[[ -n "$homepage" && -n "$vcs" && -n "$developer_id" && -n "$developer_name" ]] ||
+  fail "no homepage, VCS URL or developer in CMakeLists.txt"
 
 install_into() {  # PREFIX: installs there and checks the layout
   local prefix=$1
@@ -78,8 +88,84 @@ if [[ -f "$source_dir/debian/changelog" ]]; then
     fail "debian/changelog's first entry is not version $project_version"
 fi
 
-# The manual page renders without a warning and has its sections.
+# One release date: debian/changelog's first entry's, in UTC, in the AppStream
+# release and on the manual page.
 page=$prefix/share/man/man1/gridwise.1
+if [[ -f "$source_dir/debian/changelog" ]]; then
+  changelog_date=$(sed -n 's/^ -- .*>  //p' "$source_dir/debian/changelog" | head -1)
+  release_date=$(date -u -d "$changelog_date" +%Y-%m-%d) || fail "debian/changelog's date '$changelog_date'"
+  grep -q "<release version=\"$project_version\" date=\"$release_date\">" "$metainfo" ||
+    fail "metainfo's release is not dated $release_date: $(grep '<release ' "$metainfo")"
+  grep -q "^\.TH GRIDWISE 1 \"$release_date\" " "$page" ||
+    fail "the manual page is not dated $release_date: $(grep '^\.TH' "$page")"
+fi
+
+# What software centres and Flathub ask of the AppStream data beyond validity.
+python3 - "$metainfo" "$source_dir" "$homepage" "$vcs" "$developer_id" "$developer_name" <<'PY' ||
+import os, re, struct, sys
+import xml.etree.ElementTree as ET
+metainfo, source_dir, homepage, vcs, developer_id, developer_name = sys.argv[1:]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(metainfo).getroot()
+problems = []
+def check(ok, what):
+    if not ok:
+        problems.append(what)
+developer = root.find("developer")
+check(developer is not None and developer.get("id") == developer_id
+      and developer.findtext("name") == developer_name,
+      f"no <developer id={developer_id!r}><name>{developer_name}</name>")
+check(root.find("developer_name") is None, "the old <developer_name> is still there")
+colours = {c.get("scheme_preference"): c.text for c in root.iterfind("branding/color")
+           if c.get("type") == "primary"}
+check(set(colours) == {"light", "dark"} and all(re.fullmatch(r"#[0-9a-f]{6}", c or "")
+                                               for c in colours.values()),
+      f"<branding> primary colours for light and dark: {colours}")
+urls = {u.get("type"): u.text for u in root.iterfind("url")}
+check(urls == {"homepage": homepage, "bugtracker": vcs + "/issues", "vcs-browser": vcs},
+      f"urls {urls}")
+release = root.find("releases/release")
+check(release is not None and (release.findtext("description/p") or "").strip(),
+      "the release has no description")
+image = root.find("screenshots/screenshot[@type='default']/image")
+check(image is not None, "no default screenshot")
+if image is not None:
+    # The screenshot in the tree, where the release tag keeps it, at its own size.
+    path = "packaging/screenshots/multiplication.png"
+    version = release.get("version")
+    check(image.text == f"{vcs}/raw/tag/v{version}/{path}", f"screenshot URL {image.text}")
+    with open(os.path.join(source_dir, path), "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is no PNG")
+    width, height = struct.unpack(">II", head[16:24])
+    check((image.get("width"), image.get("height")) == (str(width), str(height)),
+          f"screenshot {image.get('width')} x {image.get('height')}, the file {width} x {height}")
+    check(width >= 620 and height >= 350, f"the screenshot is only {width} x {height}")
+for problem in problems:
+    print(f"metainfo: {problem}", file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+  fail "the AppStream data lacks what software centres ask for (above)"
+
+# Valid at --pedantic, apart from what this validator cannot yet know or what the
+# README explains: the application id's capital letter (reverse-DNS ids keep the
+# name's case), and, from appstream before 1.0, <developer>, which AppStream 1.0
+# brought in place of <developer_name>.
+allowed='^P: [^:]*:[0-9]*: cid-contains-uppercase-letter|^I: [^:]*:[0-9]*: unknown-tag developer$'
+findings=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]: ' || true)
+unexplained=$(grep -vE "$allowed" <<<"$findings" || true)
+[[ -z "$unexplained" ]] || fail "appstreamcli validate --pedantic:"$'\n'"$unexplained"
+
+# The icon theme's PNGs: each a PNG of its folder's size.
+for size in "${icon_sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  header=$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')
+  [[ ${header:0:16} == 89504e470d0a1a0a ]] || fail "$png is no PNG"
+  [[ $((16#${header:32:8})) == "$size" && $((16#${header:40:8})) == "$size" ]] ||
+    fail "$png is not $size x $size"
+done
+
+# The manual page renders without a warning and has its sections.
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || echo "man failed")
 [[ -z "$warnings" ]] || fail "man -l warns:"$'\n'"$warnings"
 rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
@@ -107,8 +193,9 @@ for language in $languages; do
     grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
       fail "no $element in $language in $id.metainfo.xml"
   done
-  paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
-  [[ "$paragraphs" == "$(grep -c '<p>' "$metainfo")" ]] ||
+  # (the release notes stay English)
+  paragraphs=$(sed '/<releases>/,/<\/releases>/d' "$metainfo" | grep -c "<p xml:lang=\"$language\">" || true)
+  [[ "$paragraphs" == "$(sed '/<releases>/,/<\/releases>/d' "$metainfo" | grep -c '<p>')" ]] ||
     fail "the description in $language has $paragraphs paragraphs"
 done
 
@@ -119,23 +206,48 @@ root = ET.parse(sys.argv[1]).getroot()
 assert root.tag == "{http://www.w3.org/2000/svg}svg", root.tag
 PY
 
-# `make uninstall` removes every file the install wrote.
-make -s -C "$source_dir" uninstall UNINSTALL_FROM="$build" >/dev/null ||
-  fail "make uninstall failed"
-left=$(find "$prefix" -type f)
-[[ -z "$left" ]] || fail "make uninstall left files behind:"$'\n'"$left"
-
 # ---- a prefix whose path needs quoting in a desktop entry ------------------------------
+user_prefix=$prefix
 prefix="$work/with space"
+mkdir -p "$prefix/share/man"  # a folder that was there before stays
 install_into "$prefix"
 desktop=$prefix/share/applications/$id.desktop
 grep -qxF "Exec=\"$prefix/bin/gridwise\"" "$desktop" ||
   fail "Exec is not the quoted full path: $(grep '^Exec=' "$desktop")"
 
+# `make uninstall PREFIX=...` takes away one install whole, the folders it made too,
+# and leaves the other prefix's alone; then the other's.
+uninstall() { make -s -C "$source_dir" uninstall UNINSTALL_FROM="$build" "$@" >/dev/null; }
+uninstall PREFIX="$user_prefix" || fail "make uninstall PREFIX=$user_prefix failed"
+[[ ! -e "$user_prefix" ]] ||
+  fail "make uninstall left behind in $user_prefix:"$'\n'"$(find "$user_prefix")"
+[[ -d "$work/home" ]] || fail "make uninstall removed $work/home, which the install did not make"
+[[ -x "$prefix/bin/gridwise" ]] || fail "uninstalling $user_prefix removed $prefix's program"
+uninstall PREFIX="$prefix" || fail "make uninstall PREFIX=$prefix failed"
+left=$(cd "$prefix" && find . -mindepth 1)
+[[ "$left" == "./share"$'\n'"./share/man" ]] ||
+  fail "make uninstall did not leave $prefix as it found it:"$'\n'"$left"
+! uninstall PREFIX="$prefix" 2>/dev/null || fail "a second uninstall of $prefix did not fail"
+
 # ---- the system prefix, staged as a package build does ---------------------------------
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 grep -qx "Exec=gridwise" "$work/stage/usr/share/applications/$id.desktop" ||
   fail "under /usr the entry does not name the program on PATH"
+uninstall PREFIX="$work/stage/usr" || fail "make uninstall PREFIX=$work/stage/usr failed"
+
+# ---- debian/ and the Flatpak manifest name the project as CMakeLists.txt does ------------
+if [[ -d "$source_dir/debian" ]]; then
+  field() { sed -n "s|^$1: *||p" "$2"; }
+  [[ "$(field Homepage "$source_dir/debian/control")" == "$homepage" ]] ||
+    fail "debian/control's Homepage is not $homepage"
+  [[ "$(field Vcs-Browser "$source_dir/debian/control")" == "$vcs" ]] ||
+    fail "debian/control's Vcs-Browser is not $vcs"
+  metadata=$source_dir/debian/upstream/metadata
+  [[ "$(field Repository-Browse "$metadata")" == "$vcs" &&
+     "$(field Bug-Database "$metadata")" == "$vcs/issues" ]] ||
+    fail "debian/upstream/metadata does not name $vcs and its issues"
+  grep -q "^  *$vcs/tags " "$source_dir/debian/watch" || fail "debian/watch does not look at $vcs/tags"
+fi
 
 # ---- the licence -------------------------------------------------------------------------
 cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 ||
