@@ -124,6 +124,10 @@ check(set(colours) == {"light", "dark"} and all(re.fullmatch(r"#[0-9a-f]{6}", c 
 urls = {u.get("type"): u.text for u in root.iterfind("url")}
 check(urls == {"homepage": homepage, "bugtracker": vcs + "/issues", "vcs-browser": vcs},
       f"urls {urls}")
+for summary in root.iterfind("summary"):
+    check(len(summary.text or "") <= 35,
+          f"the summary in {summary.get(LANG, 'English')} has {len(summary.text or '')} "
+          f"characters, more than 35: {summary.text!r}")
 release = root.find("releases/release")
 check(release is not None and (release.findtext("description/p") or "").strip(),
       "the release has no description")
