@@ -34,10 +34,12 @@
 #include <utility>
 #include <vector>
 
+#include "rtl/resstr.h"
 #include "vcl/consts.h"
 #include "vcl/forms.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/focus.h"
+#include "vcl/qt/placement.h"
 #include "vcl/qt/widgets.h"
 
 static TMessageBoxOverride& Override() {
@@ -99,6 +101,40 @@ QString CapGraphemes(const QString& text) {
   return shown;
 }
 
+// Where the pupil's text stands in a message that quotes it: what took the
+// place of the %s of the (translated) format the message was made from, the
+// period the error report may add counted out. [start, end), or none.
+struct Region {
+  qsizetype start = -1;
+  qsizetype end = -1;
+};
+Region QuotedText(const QString& text) {
+  for (const TResourceString* quoting : {&SInvalidInteger}) {
+    const QString format = ToQt(LoadResString(*quoting));
+    const qsizetype at = format.indexOf(QLatin1String("%s"));
+    if (at < 0 || format.indexOf(QLatin1String("%s"), at + 2) >= 0) continue;
+    const QStringView before = QStringView(format).left(at);
+    const QStringView after = QStringView(format).mid(at + 2);
+    for (QStringView message :
+         {QStringView(text), QStringView(text).chopped(text.isEmpty() ? 0 : 1)}) {
+      if (message.size() >= before.size() + after.size() && message.startsWith(before) &&
+          message.endsWith(after))
+        return {before.size(), message.size() - after.size()};
+    }
+  }
+  return {};
+}
+
+// A control character the pupil's text holds is drawn as its symbol (U+2400
+// block), so "0<NUL>1" is not read as "01"; tabs and line breaks keep their
+// place in the box's layout.
+QChar Visible(QChar c) {
+  const char16_t u = c.unicode();
+  if (u == 0x7F) return QChar(0x2421);
+  if (u < 0x20 && u != u'\t' && !IsParagraphBreak(c)) return QChar(0x2400 + u);
+  return c;
+}
+
 bool OpensIsolate(char16_t u) { return u >= 0x2066 && u <= 0x2068; }
 bool OpensEmbedding(char16_t u) { return u >= 0x202A && u <= 0x202E && u != 0x202C; }
 
@@ -151,13 +187,12 @@ class WrappedText {
 
   WrappedText(const QString& text, const QFont& font, int width)
       : text_(CapGraphemes(text)), font_(font), width_(std::max(1, width)) {
-    // The program quotes the pupil's text in apostrophes; it may run in
-    // either direction, so it is isolated from the message around it.
-    const qsizetype first = text_.indexOf(QLatin1Char('\''));
-    const qsizetype last = text_.lastIndexOf(QLatin1Char('\''));
-    if (first >= 0 && last > first) {
-      quoteStart_ = first + 1;
-      quoteEnd_ = last;
+    // The pupil's text may run in either direction, so it is isolated from
+    // the message around it.
+    if (const Region quoted = QuotedText(text_); quoted.start >= 0) {
+      quoteStart_ = quoted.start;
+      quoteEnd_ = quoted.end;
+      for (qsizetype i = quoteStart_; i < quoteEnd_; ++i) text_[i] = Visible(text_.at(i));
     }
     option_.setTextDirection(Qt::LeftToRight);
     option_.setAlignment(Qt::AlignLeft);
@@ -479,22 +514,16 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
   MessageBox(const MessageBox&) = delete;
   MessageBox& operator=(const MessageBox&) = delete;
 
-  // Centred on the screen, its top-left corner on it when it is larger, and
-  // transient for the window it was opened from.
+  // Centred on the screen by its frame as the window manager will draw it
+  // (the main window's rule), its top-left corner on the screen when it is
+  // larger, and transient for the window it was opened from.
   void Place(QWidget* opener) {
     adjustSize();
-    // move() places the frame, so centre the frame's size; the platform
-    // window, once it exists, knows how wide the frame is.
     winId();
     if (opener != nullptr && opener->windowHandle() != nullptr)
       windowHandle()->setTransientParent(opener->windowHandle());
-    if (const QScreen* screen = ScreenForBoxes(); screen != nullptr) {
-      const QRect available = screen->availableGeometry();
-      const QPoint centred =
-          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available)
-              .topLeft();
-      move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
-    }
+    if (QScreen* screen = ScreenForBoxes(); screen != nullptr) windowHandle()->setScreen(screen);
+    PlaceCentred(this);
   }
 
   // Another program may destroy the box's window (xdotool windowclose); the

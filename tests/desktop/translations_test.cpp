@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "drawn_text.h"
 #include "drill/drillmodes.h"
 #include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
@@ -182,6 +186,30 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
     EXPECT_EQ(boxes.seen()[i].caption, tr("Consts", "Information")) << "box " << i;
   ASSERT_EQ(buttons.size(), 4);
   for (const QString& button : buttons) EXPECT_EQ(button, tr("Consts", "OK"));
+}
+
+// Right-to-left text in the error reads as it would alone, isolated exactly
+// where the pupil's text took the place of the format's %s, whatever else of
+// the sentence looks like a quote (French "n'est").
+TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
+  const QString hebrew = QString(QChar(0x05D0)) + QChar(0x05D1);
+  const QString message = tr("SysConst", kInvalidInteger).replace("%s", hebrew) + ".";
+  ModalBoxes boxes;
+  QImage firstLine;
+  QImage alone;
+  boxes.onBox = [&](QWidget* shown) {
+    auto* text = shown->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(text, nullptr);
+    firstLine = FirstLineOf(text);
+    alone = DrawnAlone(message, text, firstLine);
+  };
+  click(box(2, 3));
+  QGuiApplication::clipboard()->setText(hebrew);
+  key(Qt::Key_V, Qt::ControlModifier);
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(boxes.seen()[0].text, message);
+  EXPECT_TRUE(firstLine == alone) << "the first line is not drawn as " << message;
 }
 
 TEST_P(TranslatedWindowTest, AChosenModeShowsItsTranslatedCaptionAndNames) {

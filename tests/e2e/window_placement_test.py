@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Where the main window appears on a real X screen: centred by its frame as the window manager
 draws it (read from _NET_FRAME_EXTENTS), mapped there at once rather than moved after, and on a
-screen too small for it with the top-left corner of its frame on the screen.
+screen too small for it with the top-left corner of its frame on the screen. A message box
+(wm-box) is placed by the same rule.
 
 Usage: window_placement_test.py PROGRAM SCENARIO
-       (SCENARIO: wm | wm-scaled | wm-small | small | small-scaled)
+       (SCENARIO: wm | wm-scaled | wm-small | small | small-scaled | wm-box)
 """
 
 import os
@@ -29,7 +30,9 @@ SCENARIOS = {
     "wm-small": ((400, 300), True, 1),
     "small": ((400, 300), False, 1),
     "small-scaled": ((400, 300), False, 2),
+    "wm-box": ((1024, 768), True, 1),
 }
+BOX_CAPTION = "Information"  # of the box that says "Please try again."
 
 
 class Desktop:
@@ -108,9 +111,23 @@ def expected_corner(frame, available):
     return (ax + max(0, (aw - w) // 2), ay + max(0, (ah - h) // 2))
 
 
-def check(d):
+def box_window(d):
+    done = d.run("xdotool", "search", "--onlyvisible", "--name", f"^{BOX_CAPTION}$")
+    return int(done.stdout.split()[0]) if done.stdout.split() else None
+
+
+def check(d, scenario):
     window = xsession.wait_for("the main window", d.main_window, WAIT,
                                describe=lambda: d.x.log("program.log"))
+    if scenario == "wm-box":
+        # A wrong answer in the first box (0 x 0): its box is the window placed.
+        xsession.wait_for("the main window to have the focus",
+                          lambda: d.run("xdotool", "getwindowfocus").stdout.strip() == str(window),
+                          WAIT)
+        d.run("xdotool", "type", "--window", str(window), "7")
+        d.run("xdotool", "key", "--window", str(window), "Tab")
+        window = xsession.wait_for("the message box", lambda: box_window(d), WAIT,
+                                   describe=lambda: d.x.log("program.log"))
     if d.with_wm:
         xsession.wait_for("the window manager's frame extents",
                           lambda: d.cardinals("-id", str(window), name="_NET_FRAME_EXTENTS"), WAIT)
@@ -143,7 +160,7 @@ def main(argv):
         d = Desktop(scenario)
         try:
             d.start(program)
-            check(d)
+            check(d, scenario)
         except Failure:
             print("program output:\n" + d.x.log("program.log"), file=sys.stderr)
             raise
