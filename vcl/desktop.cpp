@@ -259,8 +259,12 @@ class NamedEdit : public QAccessibleWidget,
     edit()->setCursorPosition(endIndex);
     edit()->setCursorPosition(startIndex);
   }
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // The text has no attributes, so its one run is the whole text. An empty
+  // run at the offset, as the toolkit's line edits answer, makes a reader
+  // that joins the runs into a line drop the line's last character.
+  QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
   }
 

@@ -81,6 +81,28 @@ TEST_F(AccessibilityTest, ANameFollowsTheModeAndTheLanguageWheneverItIsAskedFor)
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
 }
 
+// A reader joins a box's attribute runs into the line it reads: a run that
+// misses a character (the toolkit's own line edits answer an empty run at
+// each offset) drops it, and the pupil hears "1" for "17".
+TEST_F(AccessibilityTest, ABoxTextIsOneAttributeRunFromEveryOffset) {
+  for (const QString& text : {QString(), QString("17"), QString("abc")}) {
+    click(box(2, 5));
+    type(text);
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(box(2, 5)->Handle())->textInterface();
+    ASSERT_NE(reading, nullptr);
+    for (int offset = 0; offset <= text.size(); ++offset) {
+      int start = -1;
+      int end = -1;
+      EXPECT_EQ(reading->attributes(offset, &start, &end), QString());
+      EXPECT_EQ(start, 0) << "'" << text.toStdString() << "' at " << offset;
+      EXPECT_EQ(end, text.size()) << "'" << text.toStdString() << "' at " << offset;
+    }
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+  }
+}
+
 // What a screen reader may read out of an accessible and all inside it.
 void CollectTexts(QAccessibleInterface* node, QStringList& texts) {
   for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})

@@ -14,7 +14,8 @@ blocks, and the last utterances would only be there once Orca had exited).
 What is heard, in English: at start the window's title and the first box ("0 times 0"); on Tab
 the next box along the row; after a mode change the boxes' names in the new mode ("0 plus 0");
 a right answer's praise, a wrong one's "Please try again." and a non-number's error each once,
-between the box's title and its OK button. In German: the boxes' names and a message once.
+between the box's title and its OK button; back in the box after a refused answer, what the
+pupil had typed, whole. In German: the boxes' names and a message once.
 
 Exits 77 (a skip) where Orca or the speech server is not installed, or where another Orca of
 this user is running (Orca runs once per user).
@@ -23,6 +24,7 @@ this user is running (Orca runs once per user).
 import os
 import re
 import select
+import shutil
 import subprocess
 import sys
 import threading
@@ -40,6 +42,16 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # One utterance as Orca logs it: the text in quotes, then perhaps the voice, then the voice's
 # settings ({...}), which hold quotes of their own.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{[^{}]*\}\s*$")
+
+
+def orca_command():
+    """Orca started through its interpreter, so that its process is not named "orca": Orca
+    refuses to start beside another process of that name of the same user, and so would the
+    Orca of each test run beside another run's."""
+    orca = shutil.which("orca")
+    with open(orca, "rb") as script:
+        first = script.readline()
+    return [*(first[2:].decode().split() if first.startswith(b"#!") else []), orca]
 
 
 class OrcaLog:
@@ -148,7 +160,7 @@ class Desktop(xsession.XSession):
         os.makedirs(prefs)
         # Kept in the working directory, for a look after a failure.
         self.log_of_orca = OrcaLog(os.path.abspath("orca-debug.log"))
-        self.orca = self.start(["orca", "--user-prefs", prefs, "--disable", "braille",
+        self.orca = self.start([*orca_command(), "--user-prefs", prefs, "--disable", "braille",
                                 "--debug-file", self.log_of_orca.terminal], "orca.log")
         # It greets the pupil once it listens.
         self.wait_for_utterance("Orca to start", 0, lambda said: said)
@@ -209,6 +221,14 @@ class Desktop(xsession.XSession):
     def box_read(self, since, name):
         """Waits for a box to be read by its name; answers where."""
         return self.wait_for_utterance(f"'{name} text.'", since, lambda said: said == f"{name} text.")
+
+    def typed_text_read(self, box, typed):
+        """After a box's name: the box's text, the first word of what is said next."""
+        said = self.wait_for_utterance("what is in the box", box + 1, lambda said: said)
+        heard = self.heard()[said]
+        print(f"back in the box: {self.heard()[box:said + 1]}")
+        if heard.split(" ")[0] != typed:
+            raise Failure(f"back in the box holding {typed!r}, heard {heard!r}")
 
     def message_box_read(self, since):
         """Waits for a message box to be read, up to its OK button; answers what was said
@@ -290,23 +310,24 @@ def run(program):
         desktop.key("Return")
         desktop.box_read(button, "1 plus 0")
 
-        # A wrong answer: "Please try again." once; then back in the box.
+        # A wrong answer: "Please try again." once; back in the box, what the pupil typed,
+        # all of it (selected, ready to be typed over).
         mark = len(desktop.heard())
-        desktop.type("7")
+        desktop.type("17")
         desktop.key("Tab")
         between, button = desktop.message_box_read(mark)
         check_once("the wrong answer's box", between, "Please try again.")
         desktop.key("Return")
-        desktop.box_read(button, "1 plus 0")
+        desktop.typed_text_read(desktop.box_read(button, "1 plus 0"), "17")
 
-        # Not a number: the error, once.
+        # Not a number: the error, once; back in the box, the text again.
         mark = len(desktop.heard())
         desktop.type("x")
         desktop.key("Tab")
         between, button = desktop.message_box_read(mark)
         check_once("the error's box", between, "'x' is not a valid integer value.")
         desktop.key("Return")
-        desktop.box_read(button, "1 plus 0")
+        desktop.typed_text_read(desktop.box_read(button, "1 plus 0"), "x")
 
         # German: the boxes' names in German, and a message once.
         mark = len(desktop.heard())
