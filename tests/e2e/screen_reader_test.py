@@ -222,6 +222,19 @@ class Desktop(xsession.XSession):
         """Waits for a box to be read by its name; answers where."""
         return self.wait_for_utterance(f"'{name} text.'", since, lambda said: said == f"{name} text.")
 
+    def answer(self, text):
+        """Types an answer and leaves the box by Tab: what its message box said between its
+        title and its button, and where the button was said."""
+        mark = len(self.heard())
+        self.type(text)
+        self.key("Tab")
+        return self.message_box_read(mark)
+
+    def close_box(self, button, box):
+        """OK: where the box named `box` was read after it, the focus back in the form."""
+        self.key("Return")
+        return self.box_read(button, box)
+
     def typed_text_read(self, box, typed):
         """After a box's name: the box's text, the first word of what is said next."""
         said = self.wait_for_utterance("what is in the box", box + 1, lambda said: said)
@@ -300,44 +313,29 @@ def run(program):
         print("names: '1 times 0' after Tab, '0 plus 0' after the mode change")
 
         # A right answer: praise, once. Then the next box.
-        mark = len(desktop.heard())
-        desktop.type("0")
-        desktop.key("Tab")
-        between, button = desktop.message_box_read(mark)
+        between, button = desktop.answer("0")
         praise = check_once("the praise", between)
         if praise == "Please try again.":
             raise Failure("a right answer was told to try again")
-        desktop.key("Return")
-        desktop.box_read(button, "1 plus 0")
+        desktop.close_box(button, "1 plus 0")
 
         # A wrong answer: "Please try again." once; back in the box, what the pupil typed,
         # all of it (selected, ready to be typed over).
-        mark = len(desktop.heard())
-        desktop.type("17")
-        desktop.key("Tab")
-        between, button = desktop.message_box_read(mark)
+        between, button = desktop.answer("17")
         check_once("the wrong answer's box", between, "Please try again.")
-        desktop.key("Return")
-        desktop.typed_text_read(desktop.box_read(button, "1 plus 0"), "17")
+        desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "17")
 
         # Not a number: the error, once; back in the box, the text again.
-        mark = len(desktop.heard())
-        desktop.type("x")
-        desktop.key("Tab")
-        between, button = desktop.message_box_read(mark)
+        between, button = desktop.answer("x")
         check_once("the error's box", between, "'x' is not a valid integer value.")
-        desktop.key("Return")
-        desktop.typed_text_read(desktop.box_read(button, "1 plus 0"), "x")
+        desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "x")
 
         # German: the boxes' names in German, and a message once.
         mark = len(desktop.heard())
         desktop.start_program(program, "de_DE.UTF-8")
         desktop.window_title()
         desktop.box_read(mark, "0 mal 0")
-        mark = len(desktop.heard())
-        desktop.type("5")
-        desktop.key("Tab")
-        between, _ = desktop.message_box_read(mark)
+        between, _ = desktop.answer("5")
         told = check_once("the German wrong answer's box", between)
         if told == "Please try again.":
             raise Failure("the German program's message box was in English")
