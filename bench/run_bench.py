@@ -8,9 +8,13 @@ against their goals (ratios first: these machines are shared and noisy).
 import argparse
 import json
 import os
+import shutil
+import signal
 import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 
 def machine():
@@ -68,6 +72,76 @@ def run_startup(build, runs, idle_runs, idle_seconds):
     return rows
 
 
+STARTUP_PROGRAMS = {  # name: path under the build
+    "ours": ("app", "gridwise"),
+    "same": ("bench", "same_window"),
+    "floor": ("bench", "bare_window"),
+}
+
+
+class XServer:
+    """A private Xvfb, as startup_bench starts its own, for the instruction counts."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
+             "1280x1024x24"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            number = ready.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start (is it installed?)")
+        self.display = ":" + number
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+
+def count_startup_instructions(program, display, work):
+    """Instructions the program's main thread runs from exec to its first QXcbWindow::show
+    (the window being mapped), counted by callgrind, which dumps its counts on entering it."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.setdefault("XDG_RUNTIME_DIR", work)
+    out = os.path.join(work, os.path.basename(program) + ".callgrind")
+    dump = out + ".1-01"  # the first dump, of thread 1
+    process = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--separate-threads=yes",
+         "--dump-before=QXcbWindow::show*", f"--callgrind-out-file={out}", program],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 180
+        while time.monotonic() < deadline:
+            if process.poll() is not None:
+                sys.exit(f"{program} ended under callgrind before showing its window")
+            if os.path.exists(dump):
+                with open(dump, encoding="utf-8", errors="replace") as counts:
+                    for line in counts:
+                        if line.startswith("totals:"):
+                            return int(line.split()[1])
+            time.sleep(0.2)
+        sys.exit(f"{program}: no window shown under callgrind within 180 s")
+    finally:
+        process.send_signal(signal.SIGKILL)
+        process.wait()
+
+
+def run_instruction_counts(build):
+    """Start-up instruction counts of the three programs, by name; they do not swing."""
+    if shutil.which("valgrind") is None:
+        sys.exit("valgrind is missing: run scripts/install-deps bench")
+    counts = {}
+    with XServer() as server, tempfile.TemporaryDirectory() as work:
+        for name, path in STARTUP_PROGRAMS.items():
+            counts[name] = count_startup_instructions(os.path.join(build, *path), server.display,
+                                                      work)
+    return counts
+
+
 def run_google_benchmark(build, program, repetitions, *options):
     """Medians of a Google Benchmark program's benchmarks (offscreen), in ns, by name."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -98,6 +172,11 @@ def run_message_boxes(build):
     return run_google_benchmark(build, "msgbox_bench", 3)
 
 
+def ratio_goal(goal):
+    """A goal ratio as written: two decimals, three where it needs them (1.10, 1.005)."""
+    return f"ratio <= {goal:.2f}" if round(goal, 2) == goal else f"ratio <= {goal:.3f}"
+
+
 def duration(ns):
     if ns >= 1e6:
         return f"{ns / 1e6:.2f} ms"
@@ -115,6 +194,7 @@ def main():
     args = parser.parse_args()
 
     startup = run_startup(args.build, args.runs, args.idle_runs, args.idle_seconds)
+    instructions = run_instruction_counts(args.build)
     handlers = run_handlers(args.build)
 
     rows = []  # measure, ratio, ours, floor, goal, met
@@ -124,18 +204,26 @@ def main():
         floor = statistics.median(startup[(kind, floor_name)][key])
         ratio = ours / floor
         rows.append((label, f"{ratio:.3f}", f"{ours:.1f} {unit}", f"{floor:.1f} {unit}",
-                     f"ratio <= {goal_ratio:.2f}", "yes" if ratio <= goal_ratio else "NO"))
+                     ratio_goal(goal_ratio), "yes" if ratio <= goal_ratio else "NO"))
 
     n, k = args.runs, args.idle_runs
     compare(f"Start-up, exec to window mapped (median of {n})", "startup", "map", "ms", 1.10)
     compare(f"CPU used until mapped (median of {n})", "startup", "map_cpu", "ms", 1.12)
     compare(f"Peak RSS (median of {n})", "startup", "rss", "MB", 1.14)
-    compare(f"Start-up against the same window (median of {n})", "startup", "map", "ms", 1.01,
+    compare(f"Start-up against the same window (median of {n})", "startup", "map", "ms", 1.03,
             "same")
     compare(f"CPU until mapped against the same window (median of {n})", "startup", "map_cpu",
             "ms", 1.01, "same")
-    compare(f"Peak RSS against the same window (median of {n})", "startup", "rss", "MB", 1.01,
+    compare(f"Peak RSS against the same window (median of {n})", "startup", "rss", "MB", 1.005,
             "same")
+    for floor_name, label, goal_ratio in (("same", "the same window", 1.02),
+                                          ("floor", "the bare window", None)):
+        ratio = instructions["ours"] / instructions[floor_name]
+        rows.append((f"Start-up instructions against {label} (callgrind, exec to first show)",
+                     f"{ratio:.3f}", f"{instructions['ours'] / 1e6:.1f} M",
+                     f"{instructions[floor_name] / 1e6:.1f} M",
+                     ratio_goal(goal_ratio) if goal_ratio else "-",
+                     ("yes" if ratio <= goal_ratio else "NO") if goal_ratio else "-"))
     idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
@@ -164,7 +252,7 @@ def main():
         ns = handlers[name]
         floor = handlers[floor_name] if floor_name else None
         if goal_ratio:
-            goal_text = f"ratio <= {goal_ratio:.2f}"
+            goal_text = ratio_goal(goal_ratio)
             met = "yes" if ns / floor <= goal_ratio else "NO"
         else:
             goal_text = f"< {duration(goal)}" if goal else "-"
