@@ -55,7 +55,12 @@ else()
       list(APPEND made "${path}")
     endif()
   endforeach()
-  set(files ${CMAKE_INSTALL_MANIFEST_FILES})
+  # The manifest names files as they will be seen, without DESTDIR; the record
+  # names them where they are, with it.
+  set(files)
+  foreach(path IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    list(APPEND files "$ENV{DESTDIR}${path}")
+  endforeach()
   if(EXISTS "${record_file}")
     file(STRINGS "${record_file}" earlier)
     foreach(line IN LISTS earlier)

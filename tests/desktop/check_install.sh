@@ -237,7 +237,14 @@ left=$(cd "$prefix" && find . -mindepth 1)
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 grep -qx "Exec=gridwise" "$work/stage/usr/share/applications/$id.desktop" ||
   fail "under /usr the entry does not name the program on PATH"
+# Uninstalling a staged install takes away the staged files, never the system's.
+record=$(grep -lx "prefix $work/stage/usr" "$build"/install-records/*.txt) ||
+  fail "no install record for $work/stage/usr"
+outside=$(grep -v -e "^prefix " -e "^[a-z]* $work/stage/usr" "$record" || true)
+[[ -z "$outside" ]] || fail "the staged install's record names what is not staged:"$'\n'"$outside"
 uninstall PREFIX="$work/stage/usr" || fail "make uninstall PREFIX=$work/stage/usr failed"
+left=$(find "$work/stage" -mindepth 1)
+[[ -z "$left" ]] || fail "make uninstall left in the staged prefix:"$'\n'"$left"
 
 # ---- debian/ and the Flatpak manifest name the project as CMakeLists.txt does ------------
 if [[ -d "$source_dir/debian" ]]; then
