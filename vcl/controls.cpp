@@ -768,8 +768,10 @@ void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color(
 
 ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
     : QComboBox(parent), ControlLink(combo), combo_(combo), edit_(new SingleUndoLineEdit(this)) {
-  setEditable(true);
-  setLineEdit(edit_);     // one level of undo, as the boxes have
+  // Made editable by being given its line edit (one level of undo, as the
+  // boxes have): setEditable would first make one of the toolkit's own, and
+  // a completer, only for both to be thrown away.
+  setLineEdit(edit_);
   setCompleter(nullptr);  // the box completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way

@@ -34,35 +34,29 @@ constexpr quint32 kLargestIconSize = 1024;
 constexpr int kLargestWindowIconSize = 64;
 const QString kCatalogue = QStringLiteral("gridwise");
 
-// The icon as drawn at build time: for each size, the size and then its
-// premultiplied ARGB pixels, all 32-bit little-endian.
+// The icon as drawn at build time: for each size, smallest first, the size
+// and then its premultiplied ARGB pixels, all 32-bit little-endian. The
+// resource is mapped, not copied, and a size's pixels are read only when it
+// is drawn: the sizes are found by walking no further than the one asked for.
 class PrerenderedIconEngine : public QIconEngine {
  public:
-  explicit PrerenderedIconEngine(const QByteArray& pixels) : pixels_(pixels) {
-    qsizetype at = 0;
-    while (pixels_.size() - at >= 4) {
-      const auto size = qFromLittleEndian<quint32>(pixels_.constData() + at);
-      if (size == 0 || size > kLargestIconSize) break;  // a damaged file
-      const qsizetype bytes = qsizetype{4} * size * size;
-      if (pixels_.size() - at - 4 < bytes) break;
-      images_.push_back({static_cast<int>(size), at + 4});
-      at += 4 + bytes;
-    }
-    std::sort(images_.begin(), images_.end(),
-              [](const Image& a, const Image& b) { return a.size < b.size; });
-  }
-  [[nodiscard]] bool isValid() const { return !images_.empty(); }
+  explicit PrerenderedIconEngine(const QByteArray& pixels) : pixels_(pixels) {}
+  [[nodiscard]] bool isValid() { return imageAt(0) != nullptr; }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
   // The size drawn for it, else the next larger one (or the largest) scaled.
   QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    if (images_.empty() || size.isEmpty()) return {};
+    if (size.isEmpty()) return {};
     const int wanted = std::max(size.width(), size.height());
-    const auto larger = std::find_if(images_.begin(), images_.end(),
-                                     [wanted](const Image& image) { return image.size >= wanted; });
-    QPixmap pixmap = QPixmap::fromImage(Decode(larger != images_.end() ? *larger : images_.back()));
+    const Image* chosen = nullptr;
+    for (std::size_t i = 0; const Image* image = imageAt(i); ++i) {
+      chosen = image;
+      if (image->size >= wanted) break;
+    }
+    if (chosen == nullptr) return {};
+    QPixmap pixmap = QPixmap::fromImage(Decode(*chosen));
     if (pixmap.size() == size) return pixmap;
     return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
@@ -71,8 +65,10 @@ class PrerenderedIconEngine : public QIconEngine {
   // bars, task bars and switchers.
   QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
     QList<QSize> sizes;
-    for (const Image& image : images_)
-      if (image.size <= kLargestWindowIconSize) sizes.append({image.size, image.size});
+    for (std::size_t i = 0; const Image* image = imageAt(i); ++i) {
+      if (image->size > kLargestWindowIconSize) break;
+      sizes.append({image->size, image->size});
+    }
     return sizes;
   }
 
@@ -81,6 +77,23 @@ class PrerenderedIconEngine : public QIconEngine {
     int size;
     qsizetype offset;
   };
+  // The index-th image, its header read now if it was not yet; null past the
+  // last (or at a damaged one).
+  const Image* imageAt(std::size_t index) {
+    while (images_.size() <= index && !scanned_) {
+      const qsizetype at =
+          images_.empty()
+              ? 0
+              : images_.back().offset + qsizetype{4} * images_.back().size * images_.back().size;
+      scanned_ = pixels_.size() - at < 4;
+      if (scanned_) break;
+      const auto size = qFromLittleEndian<quint32>(pixels_.constData() + at);
+      const qsizetype bytes = qsizetype{4} * size * size;
+      scanned_ = size == 0 || size > kLargestIconSize || pixels_.size() - at - 4 < bytes;
+      if (!scanned_) images_.push_back({static_cast<int>(size), at + 4});
+    }
+    return index < images_.size() ? &images_[index] : nullptr;
+  }
   [[nodiscard]] QImage Decode(const Image& image) const {
     QImage decoded(image.size, image.size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.size; ++y)
@@ -91,6 +104,7 @@ class PrerenderedIconEngine : public QIconEngine {
 
   QByteArray pixels_;  // the resource's bytes, not a copy
   std::vector<Image> images_;
+  bool scanned_ = false;  // every header read
 };
 
 QIcon ApplicationIcon() {
