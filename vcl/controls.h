@@ -11,7 +11,8 @@
 #include "vcl/classes.h"
 
 class QWidget;  // the toolkit widget behind a control; never touched outside vcl
-// Each control's own widget class (vcl/qt/widgets.h), which it holds typed.
+// Each control's own widget class (vcl/qt/controls.h, combowidget.h, forms.h),
+// which it holds typed.
 class EditWidget;
 class LabelWidget;
 class PanelWidget;

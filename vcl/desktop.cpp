@@ -20,8 +20,9 @@
 
 #include "rtl/resstr.h"
 #include "vcl/forms.h"
+#include "vcl/qt/combowidget.h"
+#include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
-#include "vcl/qt/widgets.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/focus.h"
 #include "vcl/qt/placement.h"
-#include "vcl/qt/widgets.h"
+#include "vcl/qt/strings.h"
 
 static TMessageBoxOverride& Override() {
   static TMessageBoxOverride replacement;

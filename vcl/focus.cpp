@@ -59,8 +59,9 @@
 
 #include "vcl/forms.h"
 #include "vcl/qt/application.h"
+#include "vcl/qt/controls.h"
 #include "vcl/qt/focus.h"
-#include "vcl/qt/widgets.h"
+#include "vcl/qt/forms.h"
 
 void TForm::SetActiveControl(TWinControl* control) {
   if (!FShown) {

@@ -20,9 +20,10 @@
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
 #include "vcl/qt/application.h"
+#include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
+#include "vcl/qt/forms.h"
 #include "vcl/qt/placement.h"
-#include "vcl/qt/widgets.h"
 
 // ---- TSizeConstraints -------------------------------------------------------
 

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drop-down box's widget: an editable combo box that completes by the
+// box's own rules, reports the pupil's changes only, and keeps one level of
+// undo in its text.
+#include "vcl/qt/combowidget.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
+#include <limits>
+
+#include "vcl/qt/focus.h"
+#include "vcl/qt/singleundolineedit.h"
+
+ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
+    : QComboBox(parent), ControlLink(combo), combo_(combo), edit_(new SingleUndoLineEdit(this)) {
+  // Made editable by being given its line edit (one level of undo, as the
+  // boxes have): setEditable would first make one of the toolkit's own, and
+  // a completer, only for both to be thrown away.
+  setLineEdit(edit_);
+  setCompleter(nullptr);  // the box completes by its own rules
+  setInsertPolicy(QComboBox::NoInsert);
+  setFocusPolicy(Qt::StrongFocus);  // no focus by the wheel: focus moves only our way
+  // A drop would change the mode behind the pupil's back, as the boxes take none.
+  setAcceptDrops(false);
+  lineEdit()->setAcceptDrops(false);
+  lineEdit()->setMaxLength(std::numeric_limits<int>::max());  // no limit, as the boxes have none
+  connect(this, &QComboBox::activated, this, [this](int) {
+    if (!editing_) combo_->Change();
+  });
+  // The toolkit selects the item equal to the text when editing finishes
+  // (focus leaving, Enter) and reports it as a pick; the item stays what the
+  // last edit made it.
+  QObject::disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
+                      QMetaMethod());
+  view()->installEventFilter(this);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+    if (editing_) return;
+    clearSelectionKeepingText();
+    combo_->Change();
+  });
+}
+
+void ComboWidget::clearSelectionKeepingText() {
+  if (currentIndex() < 0) return;
+  QLineEdit* edit = lineEdit();
+  const QString text = edit->text();
+  const int cursor = edit->cursorPosition();
+  const QScopedValueRollback<bool> ownEdit(editing_, true);
+  edit_->changeKeepingUndo([&] {
+    setCurrentIndex(-1);  // blanks the text, which is the pupil's and stays
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+  });
+}
+
+void ComboWidget::typeCharacter(const QString& character) {
+  SingleUndoLineEdit* edit = edit_;
+  const QString candidate = edit->hasSelectedText()
+                                ? edit->text().left(edit->selectionStart()) + character
+                                : edit->text() + character;
+  for (int i = 0; i < count(); ++i) {
+    const QString item = itemText(i);
+    if (!item.startsWith(candidate, Qt::CaseInsensitive)) continue;
+    const bool alreadySelected = currentIndex() == i;
+    {
+      const QScopedValueRollback<bool> ownEdit(editing_, true);
+      const auto typed = static_cast<int>(candidate.size());
+      edit->replace(0, static_cast<int>(edit->text().size()), item,
+                    SingleUndoLineEdit::EditKind::Typing, typed);
+      edit->changeKeepingUndo([&] {
+        setCurrentIndex(i);
+        edit->setSelection(typed, static_cast<int>(item.size()) - typed);
+      });
+    }
+    if (!alreadySelected) combo_->Change();
+    return;
+  }
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    edit->replaceSelection(character, SingleUndoLineEdit::EditKind::Typing);
+  }
+  clearSelectionKeepingText();
+  combo_->Change();
+}
+
+void ComboWidget::backspace() {
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    edit_->eraseBackward();
+  }
+  clearSelectionKeepingText();
+  combo_->Change();
+}
+
+bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view() || event->type() != QEvent::KeyPress || movingInList_)
+    return QComboBox::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const bool arrow = press->key() == Qt::Key_Up || press->key() == Qt::Key_Down;
+  if (!arrow || (press->modifiers() & Qt::AltModifier) != 0)
+    return QComboBox::eventFilter(watched, event);
+  // The list moves its highlight its own way (from where the pointer left
+  // it, past the ends not at all); the item it lands on is the pupil's pick.
+  movingInList_ = true;
+  QCoreApplication::sendEvent(view(), event);
+  movingInList_ = false;
+  const int row = view()->currentIndex().row();
+  if (row >= 0 && row != currentIndex()) selectFromList(row);
+  return true;
+}
+
+void ComboWidget::selectFromList(int index) {
+  {
+    const QScopedValueRollback<bool> ownEdit(editing_, true);
+    setCurrentIndex(index);
+  }
+  combo_->Change();
+  if (combo_->Focused()) {
+    lineEdit()->selectAll();
+    return;
+  }
+  // A focus move away from the box closes its list. The text lost the focus
+  // to the list, which keeps a selection; a box left keeps none.
+  hidePopup();
+  lineEdit()->deselect();
+}
+
+void ComboWidget::hidePopup() {
+  QComboBox::hidePopup();
+  if (combo_->Focused()) lineEdit()->selectAll();
+}
+
+void ComboWidget::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() &
+                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::NoModifier;
+  if (plain && event->key() == Qt::Key_Backspace) {
+    backspace();
+    return;
+  }
+  const QString text = event->text();
+  if (plain && text.size() == 1 && text.at(0).isPrint()) {
+    typeCharacter(text);
+    return;
+  }
+  QComboBox::keyPressEvent(event);  // arrows, Delete, cut and paste, Tab
+}
+
+void ComboWidget::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
+
+void ComboWidget::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  NoteFocusArrival(combo_, event);
+}

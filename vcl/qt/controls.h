@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolkit widgets behind the controls of controls.h, and what they share.
+// Each knows its control and hands what happens to it to the control or its
+// form. The drop-down box's widget is in combowidget.h, the form's in forms.h.
+#pragma once
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QWidget>
+
+#include "vcl/controls.h"
+#include "vcl/qt/singleundolineedit.h"
+#include "vcl/qt/strings.h"
+
+// What every widget of a focusable control carries: the way back.
+class ControlLink {
+ public:
+  explicit ControlLink(TWinControl* control) : control_(control) {}
+  ControlLink(const ControlLink&) = delete;
+  ControlLink& operator=(const ControlLink&) = delete;
+  virtual ~ControlLink() = default;
+  [[nodiscard]] TWinControl* control() const { return control_; }
+
+ private:
+  TWinControl* control_;
+};
+
+// The focusable control a widget belongs to, following focus proxies.
+TWinControl* ControlOf(QWidget* widget);
+
+class EditWidget : public SingleUndoLineEdit, public ControlLink {
+ public:
+  EditWidget(TEdit* edit, QWidget* parent);
+  // Where the character at offset is drawn, in the widget's coordinates.
+  [[nodiscard]] QRect characterRect(int offset) const;
+  // Replaces the characters from start to end with text, as an edit of the
+  // pupil's (a screen reader's editing goes this way).
+  void replaceRange(int start, int end, const QString& text);
+
+ protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  // The sunken two-pixel border, whatever the style draws.
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The box has no focus while its window is inactive, and then shows no
+  // selection: the inactive window's colours draw a selection as none.
+  void hideSelectionWhileInactive();
+  TEdit* edit_;
+};
+
+class HeaderWidget : public QHeaderView {
+ public:
+  explicit HeaderWidget(QWidget* parent);
+  // The model holding the sections' texts and alignments.
+  [[nodiscard]] QStandardItemModel* sections() const { return sections_; }
+
+ protected:
+  // The section under a held mouse button is drawn sunken, whatever the style draws.
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QStandardItemModel* sections_;
+  int pressedSection_ = -1;
+};
+
+// A label that, with AutoSize, sizes itself to its caption in the font it
+// really gets: from its first show (the stored size was made for another
+// font), and again when that font changes.
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+  void setFitsCaption(bool fits) { fitsCaption_ = fits; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool fitsCaption_ = true;
+  bool shown_ = false;
+};
+
+class PanelWidget : public QLabel, public ControlLink {
+ public:
+  PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
+};
+
+// Applies a colour to a palette role; system colours come from the
+// application's palette, so the desktop's theme carries over.
+void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
+QColor ResolveColor(TColor color);
+QFont ToQtFont(const TFont& font);
+// The toolkit's horizontal alignment for a control's or a section's.
+Qt::Alignment HorizontalAlignment(TAlignment alignment);

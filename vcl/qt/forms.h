@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The toolkit widget behind a form: its window. What it does is the focus
+// protocol's (vcl/focus.cpp).
+#pragma once
+
+#include <QWidget>
+
+#include "vcl/forms.h"
+#include "vcl/qt/controls.h"
+
+class FormWidget : public QWidget, public ControlLink {
+ public:
+  explicit FormWidget(TForm* form) : ControlLink(form), form_(form) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  TForm* form_;
+};
