@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gwmain_fixture.h"
+#include "palettes.h"
 #include "vcl/qt/readable.h"
 
 namespace {
@@ -25,28 +26,9 @@ class SystemColoursTest : public MainFormTest {
     MainFormTest::TearDown();
   }
 
-  static QPalette Light() { return QApplication::style()->standardPalette(); }
-  static QPalette HighContrast() {
-    QPalette contrast;
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-      contrast.setColor(role, Qt::black);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      contrast.setColor(role, Qt::white);
-    contrast.setColor(QPalette::Highlight, QColor(0x00, 0xff, 0xff));
-    contrast.setColor(QPalette::HighlightedText, Qt::black);
-    return contrast;
-  }
-  static QPalette Dark() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
-    dark.setColor(QPalette::Text, QColor(0xff, 0xff, 0x80));
-    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    return dark;
-  }
+  static QPalette Light() { return LightPalette(); }
+  static QPalette HighContrast() { return HighContrastPalette(); }
+  static QPalette Dark() { return DarkPalette(); }
 
  private:
   QPalette saved_;
@@ -119,10 +101,7 @@ struct ShownText {
 
 class ContrastTest : public SystemColoursTest, public testing::WithParamInterface<const char*> {
  protected:
-  QPalette palette() const {
-    const std::string name = GetParam();
-    return name == "light" ? Light() : name == "dark" ? Dark() : HighContrast();
-  }
+  QPalette palette() const { return NamedPalette(GetParam()); }
   std::vector<ShownText> texts() {
     QWidget* window = form().Handle();
     QLineEdit* modeText = lineEditOf(form().cbxMode);

@@ -190,7 +190,7 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
 
 // Right-to-left text in the error reads as it would alone, isolated exactly
 // where the pupil's text took the place of the format's %s, whatever else of
-// the sentence looks like a quote (French "n'est").
+// the sentence looks like a quote (French "n'est"), and shows whole.
 TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
   const QString hebrew = QString(QChar(0x05D0)) + QChar(0x05D1);
   const QString message = tr("SysConst", kInvalidInteger).replace("%s", hebrew) + ".";
@@ -202,6 +202,7 @@ TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
     ASSERT_NE(text, nullptr);
     firstLine = FirstLineOf(text);
     alone = DrawnAlone(message, text, firstLine);
+    EXPECT_TRUE(ShowsItsTextWhole(text));
   };
   click(box(2, 3));
   QGuiApplication::clipboard()->setText(hebrew);

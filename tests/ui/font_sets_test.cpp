@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in one font set a family's desktop may have (CTest runs this
 // program once per set, FONTCONFIG_FILE naming it, and at several scale
-// factors): every label and every line of a message box shows its text whole,
-// its ink inside the control. Fonts differ from set to set, so a control is
-// only compared with itself drawn with room to spare.
+// factors), in each desktop palette: every label and every line of a message
+// box shows its text whole, its ink inside the control. Fonts differ from set
+// to set, so a control is only compared with itself drawn with room to spare.
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 #include "drawn_text.h"
 #include "gwmain_fixture.h"
+#include "palettes.h"
 
 namespace {
 
@@ -23,17 +26,34 @@ QString MissingFontFile() {
   return {};
 }
 
+// In each of the desktop palettes: light, dark, high contrast.
 class FontSetTest : public MainFormTest {
  protected:
   void SetUp() override {
     if (const QString missing = MissingFontFile(); !missing.isEmpty())
       GTEST_SKIP() << "font set not installed: no " << missing.toStdString()
                    << " (scripts/install-deps test installs it)";
+    saved_ = QApplication::palette();
+    QApplication::setPalette(NamedPalette(paletteName()));
     MainFormTest::SetUp();
   }
+  void TearDown() override {
+    MainFormTest::TearDown();
+    QApplication::setPalette(saved_);
+  }
+  [[nodiscard]] virtual const char* paletteName() const = 0;
+
+ private:
+  QPalette saved_;
 };
 
-TEST_F(FontSetTest, EveryLabelShowsItsTextWhole) {
+const char* const kPalettes[] = {"light", "dark", "high_contrast"};
+
+class FontSetLabelTest : public FontSetTest, public testing::WithParamInterface<const char*> {
+  [[nodiscard]] const char* paletteName() const override { return GetParam(); }
+};
+
+TEST_P(FontSetLabelTest, EveryLabelShowsItsTextWhole) {
   int labels = 0;
   for (int i = 0; i < form().ComponentCount(); ++i) {
     auto* label = dynamic_cast<TLabel*>(form().Components(i));
@@ -57,10 +77,19 @@ const MessageCase kMessages[] = {
     {"Praise", "6"},
 };
 
-class FontSetMessageTest : public FontSetTest, public testing::WithParamInterface<MessageCase> {};
+INSTANTIATE_TEST_SUITE_P(Palettes, FontSetLabelTest, testing::ValuesIn(kPalettes),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+class FontSetMessageTest
+    : public FontSetTest,
+      public testing::WithParamInterface<std::tuple<MessageCase, const char*>> {
+  [[nodiscard]] const char* paletteName() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(FontSetMessageTest, ShowsEveryLineWhole) {
-  const MessageCase& c = GetParam();
+  const MessageCase& c = std::get<0>(GetParam());
   ModalBoxes boxes;
   int checked = 0;
   boxes.onBox = [&](QWidget* box) {
@@ -76,9 +105,11 @@ TEST_P(FontSetMessageTest, ShowsEveryLineWhole) {
   EXPECT_EQ(checked, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, FontSetMessageTest, testing::ValuesIn(kMessages),
-                         [](const testing::TestParamInfo<MessageCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FontSetMessageTest,
+    testing::Combine(testing::ValuesIn(kMessages), testing::ValuesIn(kPalettes)),
+    [](const testing::TestParamInfo<std::tuple<MessageCase, const char*>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 }  // namespace
