@@ -43,10 +43,6 @@ function(gridwise_changelog_epoch out date)
     message(FATAL_ERROR "debian/changelog: '${CMAKE_MATCH_2}' in '${date}' is no month")
   endif()
   math(EXPR month "${month} + 1")
-  # Leading zeros would make math() read octal.
-  foreach(field day hours minutes seconds offset_hours offset_minutes)
-    string(REGEX REPLACE "^0([0-9])$" "\\1" ${field} "${${field}}")
-  endforeach()
   gridwise_days_from_civil(days ${year} ${month} ${day})
   math(EXPR epoch "${days} * 86400 + ${hours} * 3600 + ${minutes} * 60 + ${seconds}
                    - (${sign}1) * (${offset_hours} * 3600 + ${offset_minutes} * 60)")
