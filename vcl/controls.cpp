@@ -203,7 +203,15 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
 
 std::string TEdit::Text() const { return FromQt(FEdit->text()); }
 void TEdit::SetText(const std::string& text) { FEdit->setTextByCode(ToQt(text)); }
-void TEdit::SelectAll() { FEdit->selectAll(); }
+void TEdit::SelectAll() {
+  // Selecting again what is selected would have the toolkit go over a long
+  // text once more for nothing.
+  const auto length = static_cast<int>(FEdit->text().size());
+  if (FEdit->selectionStart() == 0 && FEdit->selectionLength() == length &&
+      FEdit->cursorPosition() == length)
+    return;
+  FEdit->selectAll();
+}
 std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
@@ -237,9 +245,7 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (!NoteFocusArrival(edit_, event)) return;
   // The toolkit already selects all when tabbed into; code and refocusing need it here.
-  if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason &&
-      selectedText().size() != text().size())
-    selectAll();
+  if (edit_->AutoSelect() && event->reason() != Qt::MouseFocusReason) edit_->SelectAll();
 }
 
 void EditWidget::paintEvent(QPaintEvent* event) {
