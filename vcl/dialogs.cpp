@@ -36,9 +36,7 @@
 
 #include "rtl/resstr.h"
 #include "vcl/consts.h"
-#include "vcl/forms.h"
 #include "vcl/qt/dialogs.h"
-#include "vcl/qt/focus.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/strings.h"
 
@@ -445,12 +443,23 @@ QScreen* ScreenForBoxes() {
   return QGuiApplication::primaryScreen();
 }
 
+QPointer<QWidget>& MainWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 // The window a box belongs to: the one it was opened from, else the main form.
 QWidget* Opener() {
   if (QWidget* active = QApplication::activeWindow(); active != nullptr) return active;
-  if (Application != nullptr && Application->MainForm() != nullptr)
-    return Application->MainForm()->Handle();
-  return nullptr;
+  return MainWindow();
+}
+
+// After a box closed: the window that was active is active again, so the
+// focus moves that follow land for real (see vcl/focus.cpp).
+void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
+  if (previous == nullptr || !previous->isVisible()) return;
+  QApplication::setActiveWindow(previous);
+  previous->activateWindow();
 }
 
 constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
@@ -553,6 +562,8 @@ static MessageText* TextOf(QWidget* box) {
   if (box == nullptr) return nullptr;
   return dynamic_cast<MessageText*>(box->window()->findChild<QLabel*>(QStringLiteral("message")));
 }
+
+void SetMainWindowForBoxes(QWidget* window) { MainWindow() = window; }
 
 QStringList MessageBoxLines(QWidget* box) {
   MessageText* text = TextOf(box);

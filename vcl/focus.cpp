@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The focus protocol: the one path of every focus move (MoveFocus), the tab
 // order (FindNextControl), the record of the focused control, the target of
-// a click, the application's look at every event, and the window made active
-// again after a modal box.
+// a click and the application's look at every event.
 //
 // The platform the forms are written for raises a control's exit event while
 // a focus move is still under way, before the target has the focus, and a
@@ -42,7 +41,8 @@
 //   manager, no window is active and the form has no focus widget; making
 //   the form active again synchronously (QApplication::setActiveWindow)
 //   before the pending move completes makes Tab select the target's whole
-//   text and a click put the caret at the click point.
+//   text and a click put the caret at the click point. The box does it as it
+//   closes (dialogs.cpp).
 // - QLineEdit selects all on focus-in only for the Tab, Backtab and shortcut
 //   reasons; AutoSelect means: select all unless the focus came by a click.
 // - What escapes a handler is caught where the layer called it and reported
@@ -237,17 +237,11 @@ bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* e
   return true;
 }
 
-// ---- arrivals and modal boxes --------------------------------------------------
+// ---- arrivals -------------------------------------------------------------
 
 bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
     return false;
   if (TForm* form = control->ParentForm(); form != nullptr) form->FocusArrived(control);
   return true;
-}
-
-void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
-  if (previous == nullptr || !previous->isVisible()) return;
-  QApplication::setActiveWindow(previous);
-  previous->activateWindow();
 }

@@ -22,6 +22,7 @@
 #include "vcl/qt/application.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
+#include "vcl/qt/dialogs.h"
 #include "vcl/qt/forms.h"
 #include "vcl/qt/placement.h"
 
@@ -196,12 +197,17 @@ void TApplication::StartToolkit(int& argc, char** argv) {
   LoadTranslations();
 }
 
+void TApplication::SetMainForm(TForm* form) {
+  FMainForm = form;
+  SetMainWindowForBoxes(form != nullptr ? form->Handle() : nullptr);
+}
+
 void TApplication::FinishCreateForm(TForm* form) {
-  if (FMainForm == nullptr) FMainForm = form;
+  if (FMainForm == nullptr) SetMainForm(form);
   try {
     form->Load();
   } catch (...) {
-    if (FMainForm == form) FMainForm = nullptr;
+    if (FMainForm == form) SetMainForm(nullptr);
     delete form;
     throw;
   }
@@ -241,7 +247,7 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   DestroyComponents();
-  FMainForm = nullptr;
+  SetMainForm(nullptr);
   delete TheToolkit;
   TheToolkit = nullptr;
 }

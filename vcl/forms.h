@@ -239,6 +239,8 @@ class TApplication : public TComponent {
   void StartToolkit(int& argc, char** argv);
   // Loads the form; one that fails to load is deleted and the error goes on.
   void FinishCreateForm(TForm* form);
+  // The boxes are told its window, for a box opened while none is active.
+  void SetMainForm(TForm* form);
   TForm* FMainForm = nullptr;
   std::string FTitle;
 };

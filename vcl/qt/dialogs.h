@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the tests read of an open message box: its text as broken into lines,
-// and the width the lines are broken at.
+// The message boxes' toolkit side: the window a box belongs to when none is
+// active, and what the tests read of an open box: its text as broken into
+// lines, and the width the lines are broken at.
 #pragma once
 
 #include <QStringList>
 
 class QWidget;
+
+// The main form's window, which a box opened while no window is active
+// belongs to; the application object tells it (nullptr: none).
+void SetMainWindowForBoxes(QWidget* window);
 
 // Every line of the box's text (box: the box or any widget in it), in order;
 // wrapping what is not wrapped yet. Empty for a widget that is no box.

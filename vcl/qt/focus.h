@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFocusEvent>
-#include <QPointer>
 #include <QWidget>
 
 class TWinControl;
@@ -13,7 +12,3 @@ class TWinControl;
 // False for the focus coming back with the window or a closed popup, which
 // is no arrival.
 bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event);
-
-// After a modal box closed: the window that was active is active again, so
-// the focus moves that follow land for real.
-void ReactivateAfterModalBox(const QPointer<QWidget>& previous);
