@@ -207,8 +207,8 @@ void TEdit::SelectAll() {
   // Selecting again what is selected would have the toolkit go over a long
   // text once more for nothing.
   const auto length = static_cast<int>(FEdit->text().size());
-  if (FEdit->selectionStart() == 0 && FEdit->selectionLength() == length &&
-      FEdit->cursorPosition() == length)
+  if (length == 0 || (FEdit->selectionStart() == 0 && FEdit->selectionLength() == length &&
+                      FEdit->cursorPosition() == length))
     return;
   FEdit->selectAll();
 }
