@@ -340,7 +340,6 @@ void SetUpDesktop() {
   SetResStringTranslator(&TranslateResString);
 }
 
-namespace {
 void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
   for (QTranslator* old : app->findChildren<QTranslator*>(kTranslatorName)) {
     QCoreApplication::removeTranslator(old);
@@ -366,37 +365,4 @@ void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
   toolkitTranslator->setObjectName(kTranslatorName);
   if (toolkitTranslator->load(toolkit))
     QCoreApplication::installTranslator(toolkitTranslator.release());
-}
-}  // namespace
-
-void TApplication::LoadTranslations(const std::string& localeName) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return;
-  InstallTranslators(app, localeName);
-  // What screen readers call the controls is said in the language.
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr)
-      form->AccessibleNamesChanged();
-}
-
-std::string TForm::SpokenName(const TControl* control) {
-  std::string name = AccessibleName(control);
-  FSpokenNames[control] = name;
-  return name;
-}
-
-void TForm::AccessibleNamesChanged() {
-  // Without a screen reader there is nobody to tell; one that comes later
-  // asks for each name and gets it as it is then.
-  if (!QAccessible::isActive()) return;
-  for (int i = 0; i < ComponentCount(); ++i) {
-    const auto* control = dynamic_cast<const TControl*>(Components(i));
-    const auto spoken = FSpokenNames.find(control);
-    if (spoken == FSpokenNames.end()) continue;  // never heard: it asks afresh
-    std::string name = AccessibleName(control);
-    if (name == spoken->second) continue;
-    spoken->second = std::move(name);
-    QAccessibleEvent changed(control->Handle(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }

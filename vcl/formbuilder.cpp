@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/formbuilder.h"
 #include "vcl/forms.h"
 #include "vcl/formstream.h"
 #include "vcl/formtexts.h"
@@ -363,12 +364,8 @@ void TFormBuilder::Finish() {
 
 }  // namespace
 
-std::string_view TForm::StoredForm() { return *FPublished.Stream; }
-
-void TForm::Load() {
-  const std::string_view stream = StoredForm();
-  TFormBuilder builder(*this, FPublished.DescriptionName);
-  FormStream::Read(stream, FPublished.DescriptionName, builder);
+void BuildForm(TForm& form, std::string_view stream, std::string_view descriptionName) {
+  TFormBuilder builder(form, descriptionName);
+  FormStream::Read(stream, descriptionName, builder);
   builder.Finish();
-  Application->Invoke(OnCreate, this);
 }

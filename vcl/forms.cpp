@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms and the application object. The focus protocol is in focus.cpp.
+// Forms and the application object. The focus protocol, with TForm's part
+// of it, is in focus.cpp; a form's controls are made by formbuilder.cpp.
 #include "vcl/forms.h"
 
 #include <unistd.h>
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -19,6 +21,7 @@
 
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
+#include "vcl/formbuilder.h"
 #include "vcl/qt/application.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
@@ -64,6 +67,13 @@ TForm::TForm(TComponent* AOwner, const TPublishedTable& published)
 }
 
 TForm::~TForm() { DestroyComponents(); }  // the controls' widgets go before the window
+
+std::string_view TForm::StoredForm() { return *FPublished.Stream; }
+
+void TForm::Load() {
+  BuildForm(*this, StoredForm(), FPublished.DescriptionName);
+  Application->Invoke(OnCreate, this);
+}
 
 std::string TForm::Caption() const { return FromQt(Handle()->windowTitle()); }
 void TForm::SetCaption(const std::string& caption) { Handle()->setWindowTitle(ToQt(caption)); }
@@ -135,6 +145,28 @@ void TForm::Show() {
 }
 
 void TForm::Close() { Handle()->close(); }
+
+std::string TForm::SpokenName(const TControl* control) {
+  std::string name = AccessibleName(control);
+  FSpokenNames[control] = name;
+  return name;
+}
+
+void TForm::AccessibleNamesChanged() {
+  // Without a screen reader there is nobody to tell; one that comes later
+  // asks for each name and gets it as it is then.
+  if (!QAccessible::isActive()) return;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    const auto* control = dynamic_cast<const TControl*>(Components(i));
+    const auto spoken = FSpokenNames.find(control);
+    if (spoken == FSpokenNames.end()) continue;  // never heard: it asks afresh
+    std::string name = AccessibleName(control);
+    if (name == spoken->second) continue;
+    spoken->second = std::move(name);
+    QAccessibleEvent changed(control->Handle(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
 
 // ---- TApplication -----------------------------------------------------------
 
@@ -250,6 +282,16 @@ void TApplication::Terminate() {
   SetMainForm(nullptr);
   delete TheToolkit;
   TheToolkit = nullptr;
+}
+
+void TApplication::LoadTranslations(const std::string& localeName) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return;
+  InstallTranslators(app, localeName);
+  // What screen readers call the controls is said in the language.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Components(i)); form != nullptr)
+      form->AccessibleNamesChanged();
 }
 
 void TApplication::ShowException(const std::exception& error) {
