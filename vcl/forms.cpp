@@ -269,6 +269,7 @@ class MainWindowDestroyedFilter : public QAbstractNativeEventFilter {
 
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
+  if (FGuardMainWindow != nullptr) FGuardMainWindow(*FMainForm);
   FMainForm->Show();
   MainWindowDestroyedFilter destroyed(FMainForm->Handle());
   QCoreApplication::instance()->installNativeEventFilter(&destroyed);

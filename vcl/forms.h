@@ -188,8 +188,10 @@ class TApplication : public TComponent {
   void Initialize();
   // Starts the program from its command line: the standard streams made
   // valid, --help and --version answered, the toolkit's own options passed
-  // on. A bad command line ends the process with status 2; no display, or a
-  // screen with too few colours, with status 1. See vcl/startup.cpp.
+  // on. A bad command line ends the process with status 2; no display, a
+  // screen with too few colours, or a scale factor that is no positive
+  // number, with status 1. A write to a dead pipe fails and ends nothing.
+  // See vcl/startup.cpp.
   void Initialize(int& argc, char** argv);
   // Raises EFormError when the form's description is broken: the program
   // cannot run, so it reaches main, which reports it (see ExceptionMessage).
@@ -205,7 +207,9 @@ class TApplication : public TComponent {
       throw;
     }
   }
-  // Shows the main form and runs the event loop until it is closed.
+  // Shows the main form and runs the event loop until it is closed. A scale
+  // that makes the window larger than a screen holds, or smaller than a
+  // pixel, ends the process with status 1 first.
   void Run();
 
   [[nodiscard]] const std::string& Title() const { return FTitle; }
@@ -237,6 +241,9 @@ class TApplication : public TComponent {
 
  private:
   void StartToolkit(int& argc, char** argv);
+  // The program's start (Initialize with a command line) sets the guard
+  // that runs on the main form just before it is first shown.
+  void (*FGuardMainWindow)(const TForm& form) = nullptr;
   // Loads the form; one that fails to load is deleted and the error goes on.
   void FinishCreateForm(TForm* form);
   // The boxes are told its window, for a box opened while none is active.

@@ -9,10 +9,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,10 +48,17 @@ void MakeStandardStreamsValid() {
   }
 }
 
-void Say(std::FILE* stream, const std::string& text) {
-  std::fputs(text.c_str(), stream);
-  std::fflush(stream);
+// Answers whether the text got out: a stream whose reader has gone fails,
+// and ends nothing (see KeepWritingToDeadPipes).
+bool Say(std::FILE* stream, const std::string& text) {
+  const bool written = std::fputs(text.c_str(), stream) >= 0;
+  return std::fflush(stream) == 0 && written;
 }
+
+// A write into a pipe whose reader has gone (`gridwise 2>&1 | true`, a
+// launcher that stopped reading) would end the program with SIGPIPE, at
+// start-up or at any later warning; the write fails instead.
+void KeepWritingToDeadPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 std::string ProgramName() { return std::string(ProgramInfo.Name); }
 
@@ -148,6 +158,25 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// The toolkit multiplies every size by QT_SCALE_FACTOR and checks nothing:
+// 0 leaves no window at all, a negative value makes a huge one, a word or a
+// decimal comma is dropped without a word. Empty counts as unset.
+constexpr const char* kScaleFactorVariable = "QT_SCALE_FACTOR";
+// The largest side of a window an X screen holds: its coordinates are 16-bit.
+constexpr int kLargestWindowSide = 32767;
+
+void RefuseScaleFactorThatIsNoNumber() {
+  const std::string value = Environment(kScaleFactorVariable);
+  if (value.empty()) return;
+  bool isNumber = false;
+  const double factor =
+      QString::fromLocal8Bit(value).toDouble(&isNumber);  // as the toolkit reads it
+  if (isNumber && std::isfinite(factor) && factor > 0) return;
+  Say(stderr, ProgramName() + ": " + kScaleFactorVariable + "='" + value +
+                  "' is not a positive number (such as 1.5)\n");
+  std::exit(kCannotStart);
+}
+
 // The toolkit ends the process when no window system can be reached, with a
 // hint about reinstalling; while it starts, its messages are held back and a
 // fatal one is answered with one line that says what is missing.
@@ -226,19 +255,39 @@ void FallBackToUsableComposeTable() {
   xkb_context_unref(context);
 }
 
+// The window as the scale makes it, in the screen's pixels, before it is
+// shown: none wider or taller than a screen holds, none smaller than a pixel.
+void RefuseWindowNoScreenHolds(const TForm& form) {
+  const QWidget* window = form.Handle();
+  const double ratio = window->devicePixelRatioF();
+  const double width = std::round(window->frameGeometry().width() * ratio);
+  const double height = std::round(window->frameGeometry().height() * ratio);
+  const auto holds = [](double side) { return side >= 1 && side <= kLargestWindowSide; };
+  if (holds(width) && holds(height)) return;
+  const std::string value = Environment(kScaleFactorVariable);
+  const std::string scale = value.empty()
+                                ? "the screen's scale of " + QString::number(ratio).toStdString()
+                                : std::string(kScaleFactorVariable) + "='" + value + "'";
+  Say(stderr, ProgramName() + ": " + scale + " would make the window " +
+                  std::to_string(static_cast<long long>(width)) + " x " +
+                  std::to_string(static_cast<long long>(height)) + " pixels; a screen holds 1 to " +
+                  std::to_string(kLargestWindowSide) + " on each side\n");
+  Application->Terminate();
+  std::exit(kCannotStart);
+}
+
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv) {
   MakeStandardStreamsValid();
+  KeepWritingToDeadPipes();
   const CommandLine line = ReadCommandLine(argc, argv);
-  if (line.Help) {
-    Say(stdout, Usage());
-    std::exit(EXIT_SUCCESS);
-  }
-  if (line.Version) {
-    Say(stdout, ProgramName() + " " + std::string(ProgramInfo.Version) + "\n");
-    std::exit(EXIT_SUCCESS);
-  }
+  if (line.Help) std::exit(Say(stdout, Usage()) ? EXIT_SUCCESS : EXIT_FAILURE);
+  if (line.Version)
+    std::exit(Say(stdout, ProgramName() + " " + std::string(ProgramInfo.Version) + "\n")
+                  ? EXIT_SUCCESS
+                  : EXIT_FAILURE);
+  RefuseScaleFactorThatIsNoNumber();
 
   // The window's class under X and its app id under Wayland, which the
   // desktop matches with the menu entry.
@@ -261,4 +310,5 @@ void TApplication::Initialize(int& argc, char** argv) {
     std::exit(kCannotStart);
   }
   FallBackToUsableComposeTable();
+  FGuardMainWindow = RefuseWindowNoScreenHolds;
 }

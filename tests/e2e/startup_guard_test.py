@@ -11,6 +11,9 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
   stderr_closed  started with stderr closed, the window still appears
   depth8         on an 8-bit screen: one line naming the depths, status 1, no crash
   dead_keys      with LC_ALL naming a locale that does not exist, a dead key still composes
+  dead_pipe      stdout or stderr a pipe whose reader has gone: a write fails, ends nothing
+  scale_factor   QT_SCALE_FACTOR no positive number, or one no screen can hold: one line,
+                 status 1; a sound one scales the window
 """
 
 import os
@@ -19,6 +22,7 @@ import signal
 import socket
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
@@ -130,9 +134,22 @@ class Desktop:
         self.x = xsession.XSession("gridwise-startup-", WAIT)
         self.x.start_display(1280, 1024, depth)
         self.app = None
+        self.log_name = "program.log"
 
-    def start(self, **kwargs):
-        self.app = self.x.start([self.program], "program.log", **kwargs)
+    def start(self, *args, log="program.log", **kwargs):
+        self.log_name = log
+        self.app = self.x.start([self.program, *args], log, **kwargs)
+
+    def start_apart(self, args, extra_env, log, preexec_fn=xsession.die_with_parent):
+        """Starts the program beside any others, with an environment of its own; answers the
+        process and the path of its output."""
+        path = os.path.join(self.x.dir, log)
+        with open(path, "w") as output:
+            process = subprocess.Popen([self.program, *args], env={**self.x.env, **extra_env},
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=output, preexec_fn=preexec_fn)
+        self.x.processes.append(process)
+        return process, path
 
     def run(self, *argv):
         done = subprocess.run(argv, env=self.x.env, capture_output=True, text=True, timeout=WAIT)
@@ -149,7 +166,7 @@ class Desktop:
         def probe():
             if self.app is not None and self.app.poll() is not None:
                 raise Failure(f"the program ended with status {self.app.returncode}: "
-                              + self.x.log("program.log"))
+                              + self.x.log(self.log_name))
             return self.window_named(pattern)
 
         return xsession.wait_for(what, probe, WAIT)
@@ -245,6 +262,116 @@ def scenario_dead_keys(program, _entry):
         desktop.stop()
 
 
+def ended(process, deadline=None):
+    """The status the process ended with, or None when it still runs at the deadline (WAIT from
+    now unless given), when it is ended."""
+    try:
+        return process.wait(timeout=max(0, (deadline or time.monotonic() + WAIT) - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
+def dead_pipe_as(fd):
+    """Runs in the child before exec: fd becomes a pipe whose reader has gone, as in
+    `gridwise 2>&1 | true` once true has ended."""
+    def make():
+        xsession.die_with_parent()
+        read_end, write_end = os.pipe()
+        os.dup2(write_end, fd)
+        os.close(read_end)
+        os.close(write_end)
+    return make
+
+
+def scenario_dead_pipe(program, _entry):
+    desktop = Desktop(program)
+    # A toolkit warning at start-up (XDG_RUNTIME_DIR is unset), and one at every X event later
+    # on, so the answers after the start write into the dead pipe too.
+    desktop.x.env.pop("XDG_RUNTIME_DIR", None)
+    desktop.x.env["QT_LOGGING_RULES"] = "qt.qpa.events=true"
+    stream = {1: "stdout", 2: "stderr"}
+    # arguments, the dead stream, the status it ends with
+    ending = [(["--frobnicate"], 2, 2), (["--help"], 1, 1), (["--version"], 1, 1)]
+    failures = []
+    try:
+        started = [(args, fd, status, desktop.start_apart(args, {}, f"dead-{i}.log",
+                                                          dead_pipe_as(fd))[0])
+                   for i, (args, fd, status) in enumerate(ending)]
+        deadline = time.monotonic() + WAIT
+        for args, fd, status, process in started:
+            seen = ended(process, deadline)
+            verdict = f"{args} with {stream[fd]} a dead pipe: status {seen}"
+            if seen != status:
+                failures.append(f"{verdict}, expected {status}")
+            else:
+                print(f"ok {verdict}")
+
+        what = f"started with {stream[2]} a dead pipe"
+        desktop.start(preexec_fn=dead_pipe_as(2))
+        try:
+            window = desktop.wait_window(CAPTION.pattern, f"the main window, {what}")
+            # 13 in the box at column 0, row 0 is wrong: "Please try again." after many writes.
+            desktop.run("xdotool", "mousemove", "--window", window, "48", "26", "click", "1")
+            desktop.run("xdotool", "type", "13")
+            desktop.run("xdotool", "key", "Tab")
+            desktop.wait_window("^Information$", f"the try-again box, {what}")
+            print(f"ok {what}: the window showed and answered, and the program runs on")
+        except Failure as failure:
+            failures.append(f"{what}: {failure}")
+    finally:
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def scenario_scale_factor(program, _entry):
+    desktop = Desktop(program)
+    no_number = "gridwise: QT_SCALE_FACTOR='{}' is not a positive number (such as 1.5)"
+    too_big = ("gridwise: QT_SCALE_FACTOR='{}' would make the window {} pixels; a screen holds 1 "
+               "to 32767 on each side")
+    # value, the one line it is refused with (status 1)
+    refused = [(value, no_number.format(value)) for value in ("0", "-3", "abc", "1,5", "nan", "inf")]
+    refused += [("100", too_big.format("100", "42800 x 24500")),
+                ("0.001", too_big.format("0.001", "0 x 0"))]
+    # value, the window's client size
+    shown = [("2", (856, 490)), ("", (428, 245))]  # empty is unset
+    failures = []
+    try:
+        started = [(value, line, *desktop.start_apart([], {"QT_SCALE_FACTOR": value},
+                                                      f"scale-{i}.log"))
+                   for i, (value, line) in enumerate(refused)]
+        deadline = time.monotonic() + WAIT
+        for value, line, process, log in started:
+            status = ended(process, deadline)
+            with open(log) as f:
+                lines = f.read().splitlines()
+            if status != 1 or lines != [line]:
+                failures.append(f"QT_SCALE_FACTOR={value!r}: status {status}, output {lines!r}; "
+                                f"expected status 1 and [{line!r}]")
+            else:
+                print(f"ok QT_SCALE_FACTOR={value!r}: status 1, {line!r}")
+
+        for value, size in shown:
+            desktop.x.env["QT_SCALE_FACTOR"] = value
+            desktop.start(log=f"scale-{value or 'empty'}.log")
+            window = desktop.wait_window(CAPTION.pattern, f"the window at QT_SCALE_FACTOR={value!r}")
+            info = desktop.run("xwininfo", "-id", window)
+            seen = tuple(int(re.search(rf"^\s*{field}:\s*(\d+)", info, re.M).group(1))
+                         for field in ("Width", "Height"))
+            if seen != size:
+                failures.append(f"QT_SCALE_FACTOR={value!r}: a {seen} window, expected {size}")
+            else:
+                print(f"ok QT_SCALE_FACTOR={value!r}: a {seen[0]} x {seen[1]} window")
+            desktop.app.terminate()
+            ended(desktop.app)
+    finally:
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
 SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
              if name.startswith("scenario_")}
 
@@ -252,7 +379,7 @@ SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
 def main(argv):
     return xsession.main(argv, ["PROGRAM", "DESKTOP_ENTRY"],
                          lambda program, entry, scenario: SCENARIOS[scenario](program, entry),
-                         SCENARIOS, ("Xvfb", "xdotool", "xprop", "setxkbmap"))
+                         SCENARIOS, ("Xvfb", "xdotool", "xprop", "xwininfo", "setxkbmap"))
 
 
 if __name__ == "__main__":
