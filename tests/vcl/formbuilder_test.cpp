@@ -563,6 +563,43 @@ TEST(FormBuilderTest, BrokenDescriptionLeavesCreateFormWithItsMessage) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// A stream that passes its header's checks but breaks after a control has
+// been made (its active control is past its one control): the form it began
+// is gone when the error leaves CreateForm.
+class TBrokenStreamForm : public TTestForm {
+ public:
+  explicit TBrokenStreamForm(TComponent* /*AOwner*/) : TTestForm("", {F::Field<TEdit>("edtA")}) {
+    FStream = CompileFormDescription(
+        ParseFormDescription("object frmMain: TfrmTest\n  object edtA: TEdit\n  end\nend\n",
+                             "test.form"),
+        "test.form");
+    std::string body = FStream.substr(FormStream::kHeaderSize);
+    body.back() = 5;
+    FStream = FormStream::Sealed(body);
+  }
+
+ protected:
+  std::string_view StoredForm() override { return FStream; }
+
+ private:
+  std::string FStream;
+};
+
+TEST(FormBuilderTest, BrokenStreamLeavesCreateFormWithItsByteAndNoForm) {
+  TBrokenStreamForm* form = nullptr;
+  try {
+    Application->CreateForm(form);
+    ADD_FAILURE() << "CreateForm returned";
+  } catch (const EFormError& error) {
+    EXPECT_THAT(
+        ExceptionMessage(error),
+        testing::MatchesRegex(R"(test\.form\(byte [0-9]+\): active control number out of range)"));
+    EXPECT_GT(error.StreamOffset(), FormStream::kHeaderSize);
+  }
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 TEST(FormBuilderTest, TheReportOfABrokenDescriptionKeepsTextPastANul) {
   const std::string name("a\0b", 3);
   const EFormError error("test.form", TFormPos{2, 3}, "unknown class 'T" + name + "'");
