@@ -236,7 +236,7 @@ def main():
         "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50, None, None),
         "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None, None, None),
         "BM_StrToInt": ("StrToInt, one text", None, None, None),
-        "BM_FormLoad": ("Form load: parse, build 115 controls, delete", 5e6, "BM_FloorBuild",
+        "BM_FormLoad": ("Form load: read the stream, build 115 controls, delete", 5e6, "BM_FloorBuild",
                         None),
         "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None,
                               "BM_FloorFocusMove", None),
