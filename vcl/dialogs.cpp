@@ -5,8 +5,6 @@
 // The window that was active before is active again after.
 #include "vcl/dialogs.h"
 
-#include <xcb/xcb.h>
-#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -39,6 +37,7 @@
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/strings.h"
+#include "vcl/qt/x11.h"
 
 static TMessageBoxOverride& Override() {
   static TMessageBoxOverride replacement;
@@ -464,7 +463,7 @@ void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
 
 constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
 
-class MessageBox : public QDialog, public QAbstractNativeEventFilter {
+class MessageBox : public QDialog {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
     setObjectName(QStringLiteral("MessageBox"));
@@ -517,11 +516,7 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
-    QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  ~MessageBox() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-  MessageBox(const MessageBox&) = delete;
-  MessageBox& operator=(const MessageBox&) = delete;
 
   // Centred on the screen by its frame as the window manager will draw it
   // (the main window's rule), its top-left corner on the screen when it is
@@ -535,25 +530,19 @@ class MessageBox : public QDialog, public QAbstractNativeEventFilter {
     PlaceCentred(this);
   }
 
-  // Another program may destroy the box's window (xdotool windowclose); the
-  // toolkit would wait for it for ever with the main window blocked, so a
-  // box gone counts as closed.
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-    if (eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (event->response_type != XCB_DESTROY_NOTIFY) return false;  // a sent one is no proof
-    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (internalWinId() != 0 && destroyed->window == internalWinId())
-      QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-    return false;
-  }
-
  protected:
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }
+
+ private:
+  // Another program may destroy the box's window (xdotool windowclose); the
+  // toolkit would wait for it for ever with the main window blocked, so a
+  // box gone counts as closed.
+  OutsideDestroyWatch destroyed_{
+      this, [this] { QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); }); }};
 };
 
 }  // namespace

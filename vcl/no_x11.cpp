@@ -3,4 +3,10 @@
 // on an X server, so none of them arises.
 #include "vcl/qt/x11.h"
 
+#include <QAbstractNativeEventFilter>
+
 std::optional<QMargins> X11FrameBeforeShowing(QWidget* /*window*/) { return std::nullopt; }
+
+OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* /*window*/,
+                                         std::function<void()> /*gone*/) {}
+OutsideDestroyWatch::~OutsideDestroyWatch() = default;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The layer's X11-only code, through xcb: built where the toolkit has its
-// xcb platform (GRIDWISE_X11). Under X11 the window manager adds a frame
-// only once the window is mapped; asked beforehand, one that supports it
-// announces the frame's extents on the unmapped window.
+// The layer's X11-only code, through xcb and xkbcommon: built where the
+// toolkit has its xcb platform (GRIDWISE_X11). Under X11 the window manager
+// adds a frame only once the window is mapped; asked beforehand, one that
+// supports it announces the frame's extents on the unmapped window.
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "vcl/qt/x11.h"
@@ -87,7 +90,35 @@ QMargins FrameExtentsFromWindowManager(xcb_connection_t* connection, xcb_window_
   return {};
 }
 
+// A destroy notice from the server itself (a sent one is no proof) for the window.
+class DestroyedFilter : public QAbstractNativeEventFilter {
+ public:
+  DestroyedFilter(const QWidget* window, std::function<void()> gone)
+      : window_(window), gone_(std::move(gone)) {}
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event->response_type != XCB_DESTROY_NOTIFY) return false;  // a sent one is no proof
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (window_->internalWinId() != 0 && destroyed->window == window_->internalWinId()) gone_();
+    return false;
+  }
+
+ private:
+  const QWidget* window_;
+  std::function<void()> gone_;
+};
+
 }  // namespace
+
+OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* window, std::function<void()> gone)
+    : filter_(std::make_unique<DestroyedFilter>(window, std::move(gone))) {
+  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+OutsideDestroyWatch::~OutsideDestroyWatch() {
+  QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+}
 
 std::optional<QMargins> X11FrameBeforeShowing(QWidget* window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

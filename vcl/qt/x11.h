@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
+#include <memory>
 #include <optional>
 
+class QAbstractNativeEventFilter;
 class QWidget;
 
 // The frame the window manager will put around a window not yet shown, in
@@ -14,3 +17,18 @@ class QWidget;
 // not answer frame-extent requests. Nothing when the program is not on X11,
 // where the platform window knows its frame itself.
 std::optional<QMargins> X11FrameBeforeShowing(QWidget* window);
+
+// Another program may destroy a window of ours (xdotool windowclose, a
+// session's clean-up); the toolkit only sees it unmapped. While the watch
+// lives, gone is called when the X server reports the window destroyed.
+// Without X11 no program can, and gone is never called.
+class OutsideDestroyWatch {
+ public:
+  OutsideDestroyWatch(const QWidget* window, std::function<void()> gone);
+  ~OutsideDestroyWatch();
+  OutsideDestroyWatch(const OutsideDestroyWatch&) = delete;
+  OutsideDestroyWatch& operator=(const OutsideDestroyWatch&) = delete;
+
+ private:
+  std::unique_ptr<QAbstractNativeEventFilter> filter_;
+};
