@@ -167,6 +167,12 @@ def run_handlers(build):
                                 "--benchmark_enable_random_interleaving=true")
 
 
+def run_edits(build):
+    """Keys in a box against the same keys in a plain line edit."""
+    return run_google_benchmark(build, "edit_bench", 3,
+                                "--benchmark_enable_random_interleaving=true")
+
+
 def run_message_boxes(build):
     """The message box on the screen for each text, and the whole answer."""
     return run_google_benchmark(build, "msgbox_bench", 3)
@@ -239,7 +245,7 @@ def main():
         "BM_FormLoad": ("Form load: read the stream, build 115 controls, delete", 5e6, "BM_FloorBuild",
                         None),
         "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None,
-                              "BM_FloorFocusMove", None),
+                              "BM_FloorFocusMove", 1.8),
         "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None, None, None),
         "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", None, "BM_FloorClear",
                           1.05),
@@ -260,6 +266,17 @@ def main():
         rows.append((label, f"{ns / floor:.3f}" if floor else "-", duration(ns),
                      duration(floor) if floor else "-", goal_text, met))
 
+    edits = run_edits(args.build)
+    for name, floor_name, label, goal_ratio in (
+            ("BM_KeyInLongBox", "BM_FloorKeyInLongBox",
+             "A key and Backspace in a box holding 100,000 characters", 2.0),
+            ("BM_TypeFast", "BM_FloorTypeFast", "10,000 keys typed fast into a box", 1.2)):
+        if name not in edits or floor_name not in edits:
+            sys.exit(f"edit_bench reported no figure for {name} or {floor_name}")
+        ns, floor = edits[name], edits[floor_name]
+        rows.append((label, f"{ns / floor:.3f}", duration(ns), duration(floor),
+                     ratio_goal(goal_ratio), "yes" if ns / floor <= goal_ratio else "NO"))
+
     # Any text up to 1 MiB pasted into a box: its message box on the screen, and the whole
     # answer against what a plain line edit holding the text spends on losing and regaining
     # the focus.
@@ -272,9 +289,11 @@ def main():
         floor = boxes.get(f"BM_FloorRefocus/{case}") if kind == "BM_AnswerOnScreen" else None
         what = "Message box on screen" if kind == "BM_MessageBoxOnScreen" else \
             "Tab to message box on screen, text in the box"
+        met = ns < box_goal and (floor is None or ns <= floor)
         rows.append((f"{what}: {case.replace('_', ' ')}", f"{ns / floor:.2f}" if floor else "-",
                      duration(ns), duration(floor) if floor else "-",
-                     f"< {duration(box_goal)}", "yes" if ns < box_goal else "NO"))
+                     f"< {duration(box_goal)}" + (", ratio <= 1" if floor else ""),
+                     "yes" if met else "NO"))
 
     header = ("Measure", "Ratio", "Ours", "Floor", "Goal", "Met")
     widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
@@ -295,7 +314,8 @@ def main():
           " and the mode change, the same toolkit work in plain Qt on the bare window's 100 line"
           " edits (build them; Tab to the next; empty and whiten them all); for the Tab to a message"
           " box, a plain line edit holding the same text losing the focus and getting it back"
-          " with all selected (bench/msgbox_bench.cpp).")
+          " with all selected (bench/msgbox_bench.cpp); for keys, the same keys in a plain line"
+          " edit (bench/edit_bench.cpp).")
     if startup.get("pixels") != "identical":
         sys.exit("the same window does not show our window's pixels: its floor is not ours")
 
