@@ -27,6 +27,8 @@ CASES = [
     ("e2e", ["wayland_test.py", PROGRAM, ENTRY], "grim", False, "grim"),
     ("e2e", ["screen_reader_test.py", PROGRAM], "orca", False, "orca"),
     ("e2e", ["screen_reader_test.py", PROGRAM], "speech-dispatcher", False, "speech-dispatcher"),
+    ("e2e", ["screen_reader_test.py", PROGRAM], "orca", False, "orca"),
+    ("e2e", ["screen_reader_test.py", PROGRAM], "speech-dispatcher", False, "speech-dispatcher"),
     ("desktop", ["desktop_session_test.py", PROGRAM, "hidpi"], "convert", False, "convert"),
     ("desktop", ["desktop_session_test.py", PROGRAM, "atspi"], "dbus-daemon", False,
      "dbus-daemon"),
