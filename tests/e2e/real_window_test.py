@@ -4,7 +4,8 @@
 through xdotool (XTest), and checks on what a person sees: window titles, geometry and colours
 on screenshots of the root window.
 
-Usage: real_window_test.py PROGRAM SCENARIO   (SCENARIO: startup | answers | german | inactive)
+Usage: real_window_test.py PROGRAM SCENARIO
+       (SCENARIO: startup | answers | german | inactive | reverse | refused_right_click)
 Screenshots are kept in ./screenshots-SCENARIO of the working directory.
 """
 
@@ -447,6 +448,130 @@ def scenario_inactive(s):
     close_and_expect_status_0(s, window)
 
 
+def settled_look(s, pixels, label):
+    """Grabs the screen until pixels(shot) gives the same twice in a row (nothing still being
+    drawn), keeps that screenshot and answers what pixels gave."""
+    seen = []
+
+    def probe():
+        shot = s.grab()
+        seen.append((shot, pixels(shot)))
+        return len(seen) > 1 and seen[-1][1] == seen[-2][1]
+
+    s.wait_until(f"the screen to settle ({label})", probe, timeout=5)
+    s.keep(seen[-1][0], label)
+    return seen[-1][1]
+
+
+def client_pixels(shot, origin, left_out):
+    """The window's client area as RGB bytes, row by row, with the rectangle left_out (x, y,
+    width, height) blanked."""
+    x0, y0, w0, h0 = left_out
+    rows = []
+    for y in range(CLIENT_H):
+        start = ((origin[1] + y) * shot.width + origin[0]) * 3
+        row = shot.rgb[start:start + CLIENT_W * 3]
+        if y0 <= y < y0 + h0:
+            row = row[:x0 * 3] + bytes(w0 * 3) + row[(x0 + w0) * 3:]
+        rows.append(row)
+    return b"".join(rows)
+
+
+def differing_area(a, b, width):
+    """How many pixels of two same-sized RGB images differ, and the rectangle around them."""
+    xs, ys = [], []
+    for i in range(0, min(len(a), len(b)), 3):
+        if a[i:i + 3] != b[i:i + 3]:
+            xs.append(i // 3 % width)
+            ys.append(i // 3 // width)
+    if not xs:
+        return 0, None
+    return len(xs), (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
+def scenario_reverse(s):
+    """Started with -reverse, the window and its message box look exactly as without it: laid out
+    left to right as the window's description places its controls, so the column numbers stand
+    over their boxes and 27 typed in the leftmost box of row 3 is wrong where a pupil sees "0"
+    above it."""
+    looks = {}
+    for label, args in (("plain", []), ("reverse", ["-reverse"])):
+        if args:
+            s.app = s.x.start([s.program, *args], f"program-{label}.log")
+        window = find_main_window(s)
+        s.wait_focus(window, f"the main window ({label})")
+        s.xdotool("mousemove", "0", "0")  # the pointer over no control, as in both runs
+        main = Window(s, window)
+        # The top-left box, where the caret blinks, is left out.
+        caret = (*box_origin(0, 0), 40, 21)
+
+        def client(shot):
+            return client_pixels(shot, main.origin, caret)
+
+        window_look = settled_look(s, client, f"{label}-window")
+        box = main.answer(0, 3, "27", "Information")
+        box_look = settled_look(s, lambda shot: shot.rgb, f"{label}-try-again")
+        main.dismiss(box, f"{label}-try-again-closed")
+        close_and_expect_status_0(s, window)
+        looks[label] = (window_look, box_look)
+    differences = []
+    for what, index, width in (("the window", 0, CLIENT_W),
+                               ("the screen with the message box", 1, SCREEN_W)):
+        plain, reverse = looks["plain"][index], looks["reverse"][index]
+        count, area = differing_area(plain, reverse, width)
+        if count:
+            differences.append(f"{what}: {count} pixels differ, within {area}")
+        else:
+            s.note(f"{what} is the same with -reverse as without it")
+    if differences:
+        raise Failure("with -reverse, " + "; ".join(differences) + " (see the screenshots)")
+
+
+def override_redirect_windows(s):
+    """The mapped windows that the program pops up over the others: its menus and lists."""
+    found = []
+    for window in s.visible_windows():
+        info = s.run("xwininfo", "-id", str(window)).stdout
+        if re.search(r"Override Redirect State:\s*yes", info) and "IsViewable" in info:
+            found.append(window)
+    return found
+
+
+def scenario_refused_right_click(s):
+    """A right-click whose move the exit refused goes nowhere: "Please try again." and no menu
+    afterwards, on another box and on the mode box, so the keys that follow go to the box
+    being answered; the Menu key still opens the focused box's own menu."""
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    for tag, aimed_at in (("box", box_centre(3, 3)), ("mode-box", MODE_BOX_TEXT)):
+        s.click(window, *box_centre(0, 0))
+        s.key("ctrl+a")
+        s.type("5")  # wrong: 0 x 0 is 0
+        s.xdotool("mousemove", "--window", str(window), *map(str, aimed_at), "click", "3")
+        box = s.wait_window("Information")
+        s.wait_focus(box, "the try-again box")
+        main.dismiss(box, f"try-again-{tag}")
+        # A menu left open would take these keys: no right answer, no praise.
+        s.key("BackSpace")
+        box = main.answer(0, 0, "0", "Information", click=False)
+        main.dismiss(box, f"praise-{tag}")
+        if override_redirect_windows(s):
+            raise Failure(f"a menu is open after the refused right-click on the {tag}")
+        main.expect_boxes([(0, 0)], LIME, f"answered-after-right-click-{tag}")
+        main.expect_boxes([(3, 3)], WHITE, f"untouched-after-right-click-{tag}")
+        s.note(f"the refused right-click on the {tag} opened no menu")
+    if s.visible_windows().get(window) != STORED_CAPTION:
+        raise Failure(f"the caption is {s.visible_windows().get(window)!r}: the mode changed")
+    # The praise's Tab left the focus in column 1, row 0, whose menu the Menu key opens.
+    s.key("Menu")
+    s.wait_until("the focused box's menu", lambda: override_redirect_windows(s))
+    s.screenshot("menu-key")
+    s.key("Escape")
+    s.wait_until("the menu to close", lambda: not override_redirect_windows(s))
+    close_and_expect_status_0(s, window)
+
+
 def german(context, source):
     """The German catalogue's translation of a source text, read from translations/."""
     catalogue = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -481,7 +606,8 @@ def scenario_german(s):
 
 
 SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german,
-             "inactive": scenario_inactive}
+             "inactive": scenario_inactive, "reverse": scenario_reverse,
+             "refused_right_click": scenario_refused_right_click}
 
 
 # What every scenario of a session needs on the machine.
