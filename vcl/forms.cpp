@@ -4,7 +4,6 @@
 #include "vcl/forms.h"
 
 #include <unistd.h>
-#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -17,8 +16,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include <xcb/xcb.h>
-
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
 #include "vcl/formbuilder.h"
@@ -28,6 +25,7 @@
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/forms.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/x11.h"
 
 // ---- TSizeConstraints -------------------------------------------------------
 
@@ -245,36 +243,17 @@ void TApplication::FinishCreateForm(TForm* form) {
   }
 }
 
-namespace {
-// Another program may destroy the main window (xdotool windowclose, a
-// session's clean-up). The toolkit only sees it unmapped and would run on
-// with no window; a window gone for good ends the program as closing it does.
-class MainWindowDestroyedFilter : public QAbstractNativeEventFilter {
- public:
-  explicit MainWindowDestroyedFilter(const QWidget* window) : window_(window) {}
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
-    if (eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (event->response_type != XCB_DESTROY_NOTIFY) return false;  // a sent one is no proof
-    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (window_->internalWinId() != 0 && destroyed->window == window_->internalWinId())
-      QCoreApplication::quit();
-    return false;
-  }
-
- private:
-  const QWidget* window_;
-};
-}  // namespace
-
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   if (FGuardMainWindow != nullptr) FGuardMainWindow(*FMainForm);
   FMainForm->Show();
-  MainWindowDestroyedFilter destroyed(FMainForm->Handle());
-  QCoreApplication::instance()->installNativeEventFilter(&destroyed);
-  QApplication::exec();
-  QCoreApplication::instance()->removeNativeEventFilter(&destroyed);
+  {
+    // Another program may destroy the main window (xdotool windowclose, a
+    // session's clean-up). The toolkit only sees it unmapped and would run on
+    // with no window; a window gone for good ends the program as closing it does.
+    const OutsideDestroyWatch destroyed(FMainForm->Handle(), [] { QCoreApplication::quit(); });
+    QApplication::exec();
+  }
   Terminate();
 }
 

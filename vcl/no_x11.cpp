@@ -10,3 +10,7 @@ std::optional<QMargins> X11FrameBeforeShowing(QWidget* /*window*/) { return std:
 OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* /*window*/,
                                          std::function<void()> /*gone*/) {}
 OutsideDestroyWatch::~OutsideDestroyWatch() = default;
+
+std::optional<int> X11ScreenDepthBelow(int /*leastDepth*/) { return std::nullopt; }
+
+void FallBackToUsableComposeTable() {}

@@ -4,8 +4,6 @@
 // a desktop its window cannot live on.
 #include <fcntl.h>
 #include <unistd.h>
-#include <xkbcommon/xkbcommon-compose.h>
-#include <xkbcommon/xkbcommon.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,19 +16,22 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "vcl/forms.h"
 #include "vcl/programinfo.h"
+#include "vcl/qt/x11.h"
 
 namespace {
 
 constexpr int kCannotStart = 1;
 constexpr int kBadCommandLine = 2;
 // The toolkit paints into direct-colour surfaces only (15 bits and more): on
-// a palette screen it fails to paint and then crashes drawing the caret.
+// a palette screen (only an X server offers one) it fails to paint and then
+// crashes drawing the caret.
 constexpr int kLeastScreenDepth = 15;
 
 // A program started with a standard stream closed would get its next file,
@@ -227,34 +228,6 @@ void ReleaseMessages() {
   HeldMessages.clear();
 }
 
-// Dead keys compose by the table of the locale the environment names. When
-// that locale exists neither on the system nor in the compose tables (a
-// mistyped LC_ALL), there is no table and dead keys stop working: the
-// variable the table is looked up by then names C.UTF-8, whose table serves
-// every language. Messages keep following the language asked for: the
-// translations were chosen before this runs.
-void FallBackToUsableComposeTable() {
-  if (locale_t system = newlocale(LC_CTYPE_MASK, "", nullptr); system != nullptr) {
-    freelocale(system);
-    return;  // a locale the system has: its compose table is there too
-  }
-  const char* variable = nullptr;
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
-    if (!Environment(name).empty()) {
-      variable = name;
-      break;
-    }
-  if (variable == nullptr) return;
-  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-  if (context == nullptr) return;
-  xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);  // a miss is expected here
-  xkb_compose_table* table = xkb_compose_table_new_from_locale(
-      context, Environment(variable).c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
-  if (table == nullptr) setenv(variable, "C.UTF-8", 1);  // NOLINT(concurrency-mt-unsafe)
-  xkb_compose_table_unref(table);
-  xkb_context_unref(context);
-}
-
 // The window as the scale makes it, in the screen's pixels, before it is
 // shown: none wider or taller than a screen holds, none smaller than a pixel.
 void RefuseWindowNoScreenHolds(const TForm& form) {
@@ -300,10 +273,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   StartToolkit(argc, argv);
   ReleaseMessages();
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen();
-      screen != nullptr && screen->depth() < kLeastScreenDepth) {
-    Say(stderr, ProgramName() + ": the screen has a colour depth of " +
-                    std::to_string(screen->depth()) +
+  if (const std::optional<int> depth = X11ScreenDepthBelow(kLeastScreenDepth)) {
+    Say(stderr, ProgramName() + ": the screen has a colour depth of " + std::to_string(*depth) +
                     " bits; the window needs a depth of at least " +
                     std::to_string(kLeastScreenDepth) + " bits\n");
     Terminate();

@@ -4,16 +4,21 @@
 // adds a frame only once the window is mapped; asked beforehand, one that
 // supports it announces the frame's extents on the unmapped window.
 #include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -109,6 +114,11 @@ class DestroyedFilter : public QAbstractNativeEventFilter {
   std::function<void()> gone_;
 };
 
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
 }  // namespace
 
 OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* window, std::function<void()> gone)
@@ -125,4 +135,38 @@ std::optional<QMargins> X11FrameBeforeShowing(QWidget* window) {
   if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
   return FrameExtentsFromWindowManager(x11->connection(),
                                        static_cast<xcb_window_t>(window->winId()));
+}
+
+std::optional<int> X11ScreenDepthBelow(int leastDepth) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr || screen->depth() >= leastDepth) return std::nullopt;
+  return screen->depth();
+}
+
+// Dead keys compose by the table of the locale the environment names. When
+// that locale exists neither on the system nor in the compose tables (a
+// mistyped LC_ALL), there is no table and dead keys stop working: the
+// variable the table is looked up by then names C.UTF-8, whose table serves
+// every language. Messages keep following the language asked for: the
+// translations were chosen before this runs.
+void FallBackToUsableComposeTable() {
+  if (locale_t system = newlocale(LC_CTYPE_MASK, "", nullptr); system != nullptr) {
+    freelocale(system);
+    return;  // a locale the system has: its compose table is there too
+  }
+  const char* variable = nullptr;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (!EnvironmentValue(name).empty()) {
+      variable = name;
+      break;
+    }
+  if (variable == nullptr) return;
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  if (context == nullptr) return;
+  xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);  // a miss is expected here
+  xkb_compose_table* table = xkb_compose_table_new_from_locale(
+      context, EnvironmentValue(variable).c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (table == nullptr) setenv(variable, "C.UTF-8", 1);  // NOLINT(concurrency-mt-unsafe)
+  xkb_compose_table_unref(table);
+  xkb_context_unref(context);
 }

@@ -32,3 +32,13 @@ class OutsideDestroyWatch {
  private:
   std::unique_ptr<QAbstractNativeEventFilter> filter_;
 };
+
+// The depth of the screen the window goes on, when it is below leastDepth
+// (a palette screen, which only an X server offers); nothing otherwise, and
+// without X11.
+std::optional<int> X11ScreenDepthBelow(int leastDepth);
+
+// Points the compose table's lookup at C.UTF-8 when the locale the
+// environment names has none (a mistyped LC_ALL), so that dead keys still
+// compose (see x11.cpp). Without X11 (no xkbcommon), nothing.
+void FallBackToUsableComposeTable();
