@@ -305,27 +305,28 @@ void SingleUndoLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   const QString committed = FirstLine(event->commitString());
-  if (event->preeditString().isEmpty() && event->replacementLength() == 0) {
-    if (!committed.isEmpty()) {
+  if (!composing_ && event->preeditString().isEmpty() && event->replacementLength() == 0) {
+    if (!committed.isEmpty())
       replaceSelection(committed, EditKind::Other);
-      event->accept();
-      return;
-    }
-    QLineEdit::inputMethodEvent(event);  // a composition ended with nothing
+    else if (event->commitString().isEmpty())
+      QLineEdit::inputMethodEvent(event);  // no text: the input method moves the caret
+    event->accept();
     return;
   }
-  // Composing: the toolkit shows what is being composed in place.
-  QInputMethodEvent composing(event->preeditString(), event->attributes());
-  composing.setCommitString(committed, event->replacementStart(), event->replacementLength());
+  // Composing, or ending a composition: the toolkit shows what is being
+  // composed in place, and takes what ends it there too.
+  QInputMethodEvent adjusted(event->preeditString(), event->attributes());
+  adjusted.setCommitString(committed, event->replacementStart(), event->replacementLength());
   const QString before = text();
   const Selection selectedBefore = selection();
   {
     const QScopedValueRollback<bool> own(ownChange_, true);
-    QLineEdit::inputMethodEvent(&composing);
+    QLineEdit::inputMethodEvent(&adjusted);
   }
-  event->setAccepted(composing.isAccepted());
+  event->setAccepted(adjusted.isAccepted());
+  composing_ = !event->preeditString().isEmpty();
   if (text() == before) return;
   takeToolkitEdit(before, selectedBefore);
   // Dropping the history sets the text, which would end the composition.
-  if (event->preeditString().isEmpty()) dropToolkitHistory();
+  if (!composing_) dropToolkitHistory();
 }

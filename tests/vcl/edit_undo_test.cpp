@@ -358,6 +358,25 @@ TEST_F(UndoTest, AnAltCombinationTypesNothingAndAltGrTypes) {
   EXPECT_EQ(static_cast<QComboBox*>(combo()->Handle())->lineEdit()->text(), "@");
 }
 
+// An input method's text, composed first or committed at once, goes in up
+// to its first line break, as a single-line box takes it, and is one edit.
+TEST_F(UndoTest, InputMethodTextIsTakenUpToItsLineBreak) {
+  edit()->SetText("1");
+  key(Qt::Key_End);
+  QInputMethodEvent composing(QStringLiteral("2"), {});
+  QApplication::sendEvent(box(), &composing);
+  commit(box(), QStringLiteral("23\n4"));
+  EXPECT_EQ(box()->text(), "123");
+  commit(box(), QStringLiteral("\r\n5"));
+  EXPECT_EQ(box()->text(), "123");
+  commit(box(), QStringLiteral("6\r"));
+  EXPECT_EQ(box()->text(), "1236");
+  undo();
+  EXPECT_EQ(box()->text(), "123");
+  undo();
+  EXPECT_EQ(box()->text(), "1236");
+}
+
 // Text from an input method is an edit like a typed one, told once.
 TEST_F(UndoTest, InputMethodTextIsOneEditToo) {
   edit()->SetText("45");

@@ -83,4 +83,5 @@ class SingleUndoLineEdit : public QLineEdit {
   // Where the last edit left the selection, while the next of its kind there joins it.
   std::optional<std::pair<EditKind, Selection>> run_;
   bool ownChange_ = false;  // a change of the text we make, or allow, ourselves
+  bool composing_ = false;  // the toolkit shows an input method's unfinished text
 };
