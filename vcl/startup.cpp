@@ -166,16 +166,30 @@ constexpr const char* kScaleFactorVariable = "QT_SCALE_FACTOR";
 // The largest side of a window an X screen holds: its coordinates are 16-bit.
 constexpr int kLargestWindowSide = 32767;
 
+[[noreturn]] void RefuseScale(const std::string& scale, const std::string& why) {
+  Say(stderr, ProgramName() + ": " + scale + " " + why + "\n");
+  Application->Terminate();
+  std::exit(kCannotStart);
+}
+
+const std::string& LargerThanAScreenHolds() {
+  static const std::string why = "would make the window larger than a screen holds (" +
+                                 std::to_string(kLargestWindowSide) + " pixels on each side)";
+  return why;
+}
+
 void RefuseScaleFactorThatIsNoNumber() {
   const std::string value = Environment(kScaleFactorVariable);
   if (value.empty()) return;
   bool isNumber = false;
   const double factor =
       QString::fromLocal8Bit(value).toDouble(&isNumber);  // as the toolkit reads it
-  if (isNumber && std::isfinite(factor) && factor > 0) return;
-  Say(stderr, ProgramName() + ": " + kScaleFactorVariable + "='" + value +
-                  "' is not a positive number (such as 1.5)\n");
-  std::exit(kCannotStart);
+  const std::string scale = std::string(kScaleFactorVariable) + "='" + value + "'";
+  if (!isNumber || !std::isfinite(factor) || factor <= 0)
+    RefuseScale(scale, "is not a positive number (such as 1.5)");
+  // Past this even a window of two pixels is too large, and the toolkit's
+  // own sizes overflow.
+  if (factor > kLargestWindowSide) RefuseScale(scale, LargerThanAScreenHolds());
 }
 
 // The toolkit ends the process when no window system can be reached, with a
@@ -235,18 +249,13 @@ void RefuseWindowNoScreenHolds(const TForm& form) {
   const double ratio = window->devicePixelRatioF();
   const double width = std::round(window->frameGeometry().width() * ratio);
   const double height = std::round(window->frameGeometry().height() * ratio);
-  const auto holds = [](double side) { return side >= 1 && side <= kLargestWindowSide; };
-  if (holds(width) && holds(height)) return;
   const std::string value = Environment(kScaleFactorVariable);
   const std::string scale = value.empty()
                                 ? "the screen's scale of " + QString::number(ratio).toStdString()
                                 : std::string(kScaleFactorVariable) + "='" + value + "'";
-  Say(stderr, ProgramName() + ": " + scale + " would make the window " +
-                  std::to_string(static_cast<long long>(width)) + " x " +
-                  std::to_string(static_cast<long long>(height)) + " pixels; a screen holds 1 to " +
-                  std::to_string(kLargestWindowSide) + " on each side\n");
-  Application->Terminate();
-  std::exit(kCannotStart);
+  if (width > kLargestWindowSide || height > kLargestWindowSide)
+    RefuseScale(scale, LargerThanAScreenHolds());
+  if (width < 1 || height < 1) RefuseScale(scale, "would make the window smaller than a pixel");
 }
 
 }  // namespace

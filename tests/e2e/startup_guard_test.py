@@ -329,12 +329,13 @@ def scenario_dead_pipe(program, _entry):
 def scenario_scale_factor(program, _entry):
     desktop = Desktop(program)
     no_number = "gridwise: QT_SCALE_FACTOR='{}' is not a positive number (such as 1.5)"
-    too_big = ("gridwise: QT_SCALE_FACTOR='{}' would make the window {} pixels; a screen holds 1 "
-               "to 32767 on each side")
+    too_big = ("gridwise: QT_SCALE_FACTOR='{}' would make the window larger than a screen holds "
+               "(32767 pixels on each side)")
+    too_small = "gridwise: QT_SCALE_FACTOR='{}' would make the window smaller than a pixel"
     # value, the one line it is refused with (status 1)
     refused = [(value, no_number.format(value)) for value in ("0", "-3", "abc", "1,5", "nan", "inf")]
-    refused += [("100", too_big.format("100", "42800 x 24500")),
-                ("0.001", too_big.format("0.001", "0 x 0"))]
+    refused += [(value, too_big.format(value)) for value in ("100", "1e20")]
+    refused += [("0.001", too_small.format("0.001"))]
     # value, the window's client size
     shown = [("2", (856, 490)), ("", (428, 245))]  # empty is unset
     failures = []
