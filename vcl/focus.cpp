@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The focus protocol: the one path of every focus move (MoveFocus), the tab
-// order (FindNextControl), the record of the focused control, the target of
-// a click and the application's look at every event.
+// The form's focus protocol: the one path of every focus move (MoveFocus),
+// the tab order (FindNextControl), the record of the focused control, the
+// target of a click and the application's look at every event.
+//
+// It stands apart from forms.cpp, although most of it is TForm's, because it
+// is one piece: the form's moves, its window's Tab handling (FormWidget), the
+// toolkit application's notify (VclApplication) and the widgets' focus-ins
+// (NoteFocusArrival) each answer one of the toolkit facts below, and only
+// read together, next to those facts, do they show that every path a focus
+// can take raises the exit event once.
 //
 // The platform the forms are written for raises a control's exit event while
 // a focus move is still under way, before the target has the focus, and a

@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Forms built from a stored description, and the application object that
-// creates them, runs the event loop and reports errors.
-//
-// Names in vcl/: the platform side (the T classes, and the Qt-free helpers
-// of the form reader and builder) names as the platform does: T types, F
-// private fields, plain data as plain PascalCase fields (Tag), getters read
-// as the property (Text()), setters SetText(...), events OnExit. The toolkit
-// side (the Qt subclasses, a control's being <What>Widget, in vcl/qt/ and the
-// .cpp files, and the helpers working on Qt types) names as Qt does:
-// camelCase methods, members with a trailing underscore. Free functions are
-// PascalCase on both sides.
+// creates them, runs the event loop and reports errors. The layer's units in
+// dependency order, its names and where a change goes: vcl/README.md.
 #pragma once
 
 #include <exception>
