@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls and the widgets behind them; the two subtle ones, the line
-// edit with one level of undo and the drop-down box's, in units of their own.
+// The controls and the widgets behind them; the line edit with one level of
+// undo and the drop-down box are units of their own.
 #include "vcl/controls.h"
 
 #include <qdrawutil.h>
@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "vcl/forms.h"
-#include "vcl/qt/combowidget.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/focus.h"
 #include "vcl/qt/readable.h"
@@ -83,10 +82,6 @@ TWinControl* ControlOf(QWidget* widget) {
 
 TControl::TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color)
     : TComponent(AOwner), FWidget(widget), FParent(AParent), FColor(color), FFont(this) {}
-
-static QWidget* WidgetOf(TWinControl* parent) {
-  return parent != nullptr ? parent->Handle() : nullptr;
-}
 
 TControl::~TControl() { delete FWidget; }
 
@@ -411,34 +406,3 @@ void THeaderControl::SetSections(const std::vector<THeaderSection>& sections) {
 }
 
 void THeaderControl::SetDragReorder(bool value) { FHeader->setSectionsMovable(value); }
-
-// ---- TComboBox --------------------------------------------------------------
-
-TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent)
-    : TComboBox(AOwner, AParent, new ComboWidget(this, WidgetOf(AParent))) {}
-
-TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent, ComboWidget* widget)
-    : TWinControl(AOwner, AParent, widget, clWindow, true), FCombo(widget) {}
-
-void TComboBox::SetItems(const std::vector<std::string>& items) {
-  ComboWidget* combo = FCombo;
-  QStringList list;
-  for (const std::string& item : items) list << ToQt(item);
-  combo->clear();
-  combo->addItems(list);
-  combo->setCurrentIndex(-1);  // adding the first item selects it; the box starts empty
-}
-
-std::vector<std::string> TComboBox::Items() const {
-  const ComboWidget* combo = FCombo;
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(combo->count()));
-  for (int i = 0; i < combo->count(); ++i) items.push_back(FromQt(combo->itemText(i)));
-  return items;
-}
-
-int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
-void TComboBox::SetItemIndex(int index) { FCombo->setCurrentIndex(index); }
-std::string TComboBox::Text() const { return FromQt(FCombo->currentText()); }
-void TComboBox::Change() { Application->Invoke(OnChange, this); }
-void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }

@@ -11,13 +11,12 @@
 #include "vcl/classes.h"
 
 class QWidget;  // the toolkit widget behind a control; never touched outside vcl
-// Each control's own widget class (vcl/qt/controls.h, combowidget.h, forms.h),
-// which it holds typed.
+// Each control's own widget class (vcl/qt/controls.h, forms.h), which it
+// holds typed. The drop-down box is in combobox.h.
 class EditWidget;
 class LabelWidget;
 class PanelWidget;
 class HeaderWidget;
-class ComboWidget;
 class TWinControl;
 class TForm;
 
@@ -203,29 +202,4 @@ class THeaderControl : public TWinControl {
   THeaderControl(TComponent* AOwner, TWinControl* AParent, HeaderWidget* widget);
   HeaderWidget* FHeader;
   std::vector<THeaderSection> FSections;
-};
-
-// An editable drop-down box with autocompletion.
-class TComboBox : public TWinControl {
- public:
-  explicit TComboBox(TComponent* AOwner, TWinControl* AParent = nullptr);
-  void SetItems(const std::vector<std::string>& items);
-  [[nodiscard]] std::vector<std::string> Items() const;
-  // -1 when no item is selected.
-  [[nodiscard]] int ItemIndex() const;
-  // Selecting by code raises no OnChange.
-  void SetItemIndex(int index);
-  [[nodiscard]] std::string Text() const;
-
-  TNotifyEvent OnChange;
-
-  // Raised by the widget when the pupil changes the box.
-  void Change();
-
- protected:
-  void ColorChanged() override;
-
- private:
-  TComboBox(TComponent* AOwner, TWinControl* AParent, ComboWidget* widget);
-  ComboWidget* FCombo;
 };

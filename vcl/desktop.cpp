@@ -20,7 +20,7 @@
 
 #include "rtl/resstr.h"
 #include "vcl/forms.h"
-#include "vcl/qt/combowidget.h"
+#include "vcl/qt/combobox.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/combobox.h"
 #include "vcl/formbuilder.h"
 #include "vcl/forms.h"
 #include "vcl/formstream.h"

@@ -20,6 +20,7 @@
 #include "modal_boxes.h"
 #include "rtl/sysutils.h"
 #include "test_form.h"
+#include "vcl/combobox.h"
 
 namespace {
 

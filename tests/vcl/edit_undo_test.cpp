@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "test_form.h"
+#include "vcl/combobox.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "modal_boxes.h"
 #include "rtl/sysutils.h"
 #include "test_form.h"
+#include "vcl/combobox.h"
 #include "vcl/dialogs.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "test_form.h"
+#include "vcl/combobox.h"
 #include "vcl/formreader.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // with the byte where it broke. Bodies below are coded by hand from the
 // layout in formstream.h, not by the build's writer.
 #include "vcl/formstream.h"
+#include "vcl/combobox.h"
 
 #include <gtest/gtest.h>
 

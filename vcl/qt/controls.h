@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit widgets behind the controls of controls.h, and what they share.
 // Each knows its control and hands what happens to it to the control or its
-// form. The drop-down box's widget is in combowidget.h, the form's in forms.h.
+// form. The drop-down box's widget is in combobox.h, the form's in forms.h.
 #pragma once
 
 #include <QHeaderView>
@@ -25,6 +25,11 @@ class ControlLink {
  private:
   TWinControl* control_;
 };
+
+// The widget a control made with this parent is made inside.
+inline QWidget* WidgetOf(TWinControl* parent) {
+  return parent != nullptr ? parent->Handle() : nullptr;
+}
 
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);

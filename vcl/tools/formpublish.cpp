@@ -14,6 +14,7 @@
 // SOURCE is where the form class's table of published methods is; --class
 // and --field give a form class whose fields are written by hand (a test's).
 // A fault in the description stops the build with its file, line and column.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -44,6 +45,12 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The drop-down box is declared in a header of its own; forms.h has the rest.
+bool UsesComboBox(const std::vector<TControlEntry>& controls) {
+  return std::any_of(controls.begin(), controls.end(),
+                     [](const TControlEntry& control) { return control.ClassName == "TComboBox"; });
+}
+
 std::string Header(const TFormObject& root, const std::string& fileName) {
   std::vector<TControlEntry> controls;
   Collect(root, controls);
@@ -53,7 +60,8 @@ std::string Header(const TFormObject& root, const std::string& fileName) {
       << "// names the controls: rename one there.\n"
       << "#pragma once\n\n"
       << "#include <string_view>\n\n"
-      << "#include \"vcl/forms.h\"\n\n"
+      << "#include \"vcl/forms.h\"\n"
+      << (UsesComboBox(controls) ? "#include \"vcl/combobox.h\"\n" : "") << "\n"
       << "// The published fields of " << root.ClassName << ": one for each control of " << fileName
       << ".\n"
       << "class " << fields << " : public TForm {\n"

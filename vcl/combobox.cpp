@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drop-down box's widget: an editable combo box that completes by the
-// box's own rules, reports the pupil's changes only, and keeps one level of
-// undo in its text.
-#include "vcl/qt/combowidget.h"
+// The drop-down box and its widget: an editable combo box that completes by
+// the box's own rules, reports the pupil's changes only, and keeps one level
+// of undo in its text.
+#include "vcl/combobox.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -12,8 +12,39 @@
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 
+#include "vcl/forms.h"
+#include "vcl/qt/combobox.h"
 #include "vcl/qt/focus.h"
 #include "vcl/qt/singleundolineedit.h"
+
+TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent)
+    : TComboBox(AOwner, AParent, new ComboWidget(this, WidgetOf(AParent))) {}
+
+TComboBox::TComboBox(TComponent* AOwner, TWinControl* AParent, ComboWidget* widget)
+    : TWinControl(AOwner, AParent, widget, clWindow, true), FCombo(widget) {}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+  ComboWidget* combo = FCombo;
+  QStringList list;
+  for (const std::string& item : items) list << ToQt(item);
+  combo->clear();
+  combo->addItems(list);
+  combo->setCurrentIndex(-1);  // adding the first item selects it; the box starts empty
+}
+
+std::vector<std::string> TComboBox::Items() const {
+  const ComboWidget* combo = FCombo;
+  std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(combo->count()));
+  for (int i = 0; i < combo->count(); ++i) items.push_back(FromQt(combo->itemText(i)));
+  return items;
+}
+
+int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+void TComboBox::SetItemIndex(int index) { FCombo->setCurrentIndex(index); }
+std::string TComboBox::Text() const { return FromQt(FCombo->currentText()); }
+void TComboBox::Change() { Application->Invoke(OnChange, this); }
+void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
 ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
     : QComboBox(parent), ControlLink(combo), combo_(combo), edit_(new SingleUndoLineEdit(this)) {

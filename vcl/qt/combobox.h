@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit widget behind the drop-down box, with its autocompletion and
-// its one level of undo (combowidget.cpp).
+// its one level of undo (combobox.cpp).
 #pragma once
 
 #include <QComboBox>
 #include <QString>
 
-#include "vcl/controls.h"
+#include "vcl/combobox.h"
 #include "vcl/qt/controls.h"
 
 class SingleUndoLineEdit;
