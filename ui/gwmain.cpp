@@ -9,6 +9,7 @@
 #include "rtl/resstr.h"
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
+#include "vcl/formbuilder.h"
 
 extern const std::string_view gwmainFormStream;
 
@@ -22,8 +23,11 @@ constexpr TPublishedMethod kPublishedMethods[] = {
     {"cbxModeChange", &CallPublishedMethod<&TfrmGridwise::cbxModeChange>},
 };
 constexpr TPublishedTable kPublished{TfrmGridwiseFields::DescribedClassName,
-                                     TfrmGridwiseFields::DescriptionName, &gwmainFormStream,
-                                     TfrmGridwiseFieldsTable, kPublishedMethods};
+                                     TfrmGridwiseFields::DescriptionName,
+                                     &gwmainFormStream,
+                                     TfrmGridwiseFieldsTable,
+                                     kPublishedMethods,
+                                     &BuildForm};
 }  // namespace
 
 TfrmGridwise::TfrmGridwise(TComponent* AOwner)

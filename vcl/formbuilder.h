@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A form's controls made from its stored description (see TForm::Load).
+// A form's controls made from its stored description: what a form class's
+// table names for TForm::Load to call (TPublishedTable::Build).
 #pragma once
 
 #include <string_view>

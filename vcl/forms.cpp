@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Forms and the application object. The focus protocol, with TForm's part
-// of it, is in focus.cpp; a form's controls are made by formbuilder.cpp.
+// of it, is in focus.cpp; a form's controls are made by formbuilder.cpp,
+// which its class's table names.
 #include "vcl/forms.h"
 
 #include <unistd.h>
@@ -18,7 +19,6 @@
 
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
-#include "vcl/formbuilder.h"
 #include "vcl/qt/application.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
@@ -69,7 +69,7 @@ TForm::~TForm() { DestroyComponents(); }  // the controls' widgets go before the
 std::string_view TForm::StoredForm() { return *FPublished.Stream; }
 
 void TForm::Load() {
-  BuildForm(*this, StoredForm(), FPublished.DescriptionName);
+  FPublished.Build(*this, StoredForm(), FPublished.DescriptionName);
   Application->Invoke(OnCreate, this);
 }
 

@@ -62,6 +62,9 @@ struct TPublishedTable {
   const std::string_view* Stream;    // the description as the build stored it (formstream.h)
   std::span<const TPublishedField> Fields;
   std::span<const TPublishedMethod> Methods;
+  // Makes the controls the stream describes: &BuildForm (vcl/formbuilder.h),
+  // which Load calls and which the forms themselves never name.
+  void (*Build)(TForm& form, std::string_view stream, std::string_view descriptionName);
 };
 
 // What a table holds for a field and a handler of a form class:

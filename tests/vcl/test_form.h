@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/formbuilder.h"
 #include "vcl/formcompiler.h"
 #include "vcl/formreader.h"
 #include "vcl/forms.h"
@@ -37,7 +38,7 @@ class TTestForm : public TForm {
         FFields(std::move(fields)),
         FClassName(std::move(className)) {
     for (const TField& field : FFields) FFieldTable.push_back({field.Name, "", &BindByName});
-    FTable = {FClassName, "test.form", &FStreamView, FFieldTable, kMethods};
+    FTable = {FClassName, "test.form", &FStreamView, FFieldTable, kMethods, &BuildForm};
   }
 
   // What the published handlers do; fill before Load.
