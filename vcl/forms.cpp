@@ -174,6 +174,18 @@ TApplication* Application = new TApplication;
 
 namespace {
 VclApplication* TheToolkit = nullptr;  // made by Initialize, deleted by Terminate
+
+// Every form and control resolves its system colours again (the desktop's
+// palette changed).
+void ResolveSystemColorsAgain() {
+  for (int f = 0; f < Application->ComponentCount(); ++f)
+    if (auto* form = dynamic_cast<TForm*>(Application->Components(f)); form != nullptr) {
+      form->SystemColorsChanged();
+      for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<TControl*>(form->Components(i)); control != nullptr)
+          control->SystemColorsChanged();
+    }
+}
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -223,7 +235,7 @@ void TApplication::StartToolkit(int& argc, char** argv) {
   TheToolkit = new VclApplication(argc, argv);
   KeepLeftToRight();
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
-  SetUpDesktop();
+  SetUpDesktop(&AccessibleControl, &ResolveSystemColorsAgain);
   LoadTranslations();
 }
 

@@ -4,6 +4,7 @@
 // form. The drop-down box's widget is in combobox.h, the form's in forms.h.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -93,6 +94,12 @@ class PanelWidget : public QLabel, public ControlLink {
  public:
   PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
 };
+
+// What a screen reader sees of a control's widget (a QAccessible factory):
+// the edit boxes and the drop-down box named by their form (TForm's
+// AccessibleName), their text read and edited as the toolkit's own; nothing
+// for any other widget.
+QAccessibleInterface* AccessibleControl(const QString& className, QObject* object);
 
 // Applies a colour to a palette role; system colours come from the
 // application's palette, so the desktop's theme carries over.

@@ -4,11 +4,16 @@
 // colours; and the program's translations.
 #pragma once
 
+#include <QAccessible>
+#include <functional>
 #include <string>
 
 class QCoreApplication;
 
-void SetUpDesktop();
+// controls makes what screen readers see of the controls' widgets;
+// systemColorsChanged runs when the desktop's palette changes.
+void SetUpDesktop(QAccessible::InterfaceFactory controls,
+                  const std::function<void()>& systemColorsChanged);
 
 // Replaces the translations installed by an earlier call with those the
 // program carries for the locale (see TApplication::LoadTranslations), and
