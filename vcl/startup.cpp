@@ -2,6 +2,11 @@
 // A program's start from its command line: valid standard streams, its own
 // options and the toolkit's, and the guards that refuse, with one clear line,
 // a desktop its window cannot live on.
+//
+// TApplication::Initialize(argc, argv) is defined here, not in forms.cpp with
+// the rest of its class, because it is what a program links in: it uses the
+// ProgramInfo that a program defines as it defines main, and the tests,
+// which start the toolkit with Initialize() alone, link without it.
 #include <fcntl.h>
 #include <unistd.h>
 
