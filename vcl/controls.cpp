@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <limits>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -194,6 +195,8 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
   // Text comes in by the keyboard only: a drop would bypass the focus move
   // and the exit event that checks what a box holds.
   Handle()->setAcceptDrops(false);
+  // The platform's edit box holds any length; the toolkit's cuts at 32767.
+  FEdit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 std::string TEdit::Text() const { return FromQt(FEdit->text()); }
