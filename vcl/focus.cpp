@@ -65,7 +65,6 @@
 #include <vector>
 
 #include "vcl/forms.h"
-#include "vcl/qt/application.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/focus.h"
 #include "vcl/qt/forms.h"

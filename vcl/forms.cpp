@@ -19,10 +19,10 @@
 
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
-#include "vcl/qt/application.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
 #include "vcl/qt/dialogs.h"
+#include "vcl/qt/focus.h"
 #include "vcl/qt/forms.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/x11.h"

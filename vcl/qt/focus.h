@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The focus protocol's ties to the toolkit's widgets (see vcl/focus.cpp).
+// The focus protocol's ties to the toolkit (see vcl/focus.cpp): the toolkit
+// application behind the application object, and the widgets' focus-ins.
 #pragma once
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 class TWinControl;
@@ -12,3 +15,20 @@ class TWinControl;
 // False for the focus coming back with the window or a closed popup, which
 // is no arrival.
 bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event);
+
+// The toolkit application behind the application object: it sees every
+// mouse press before the toolkit moves the focus, so a click's focus move
+// can run the exit event first and be cancelled by it.
+class VclApplication : public QApplication {
+ public:
+  VclApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  // The rest of a click whose press was refused goes nowhere either, so its
+  // release cannot paste (the middle button) or select text, nor its menu
+  // (the right button) edit, in a box that never got the focus.
+  bool RestOfRefusedClick(const QObject* receiver, const QEvent* event);
+  QPointer<QObject> refusedReceiver_;
+  Qt::MouseButton refusedButton_ = Qt::NoButton;
+};
