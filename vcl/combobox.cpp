@@ -11,7 +11,6 @@
 #include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
-#include <limits>
 
 #include "vcl/forms.h"
 #include "vcl/qt/combobox.h"
@@ -59,7 +58,6 @@ ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
   // A drop would change the mode behind the pupil's back, as the boxes take none.
   setAcceptDrops(false);
   lineEdit()->setAcceptDrops(false);
-  lineEdit()->setMaxLength(std::numeric_limits<int>::max());  // no limit, as the boxes have none
   connect(this, &QComboBox::activated, this, [this](int) {
     if (!editing_) combo_->Change();
   });

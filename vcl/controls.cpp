@@ -14,7 +14,6 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <algorithm>
-#include <limits>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -195,8 +194,11 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
   // Text comes in by the keyboard only: a drop would bypass the focus move
   // and the exit event that checks what a box holds.
   Handle()->setAcceptDrops(false);
-  // The platform's edit box holds any length; the toolkit's cuts at 32767.
-  FEdit->setMaxLength(std::numeric_limits<int>::max());
+  // The toolkit sends screen readers a caret move the first time a line edit
+  // changes focus, just before the focus event, and a reader then takes the
+  // box as already announced and never says its name. A caret set here is
+  // that first move, made before anyone listens and without a new layout.
+  FEdit->setCursorPosition(0);
 }
 
 std::string TEdit::Text() const { return FromQt(FEdit->text()); }

@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -81,8 +82,15 @@ void SingleUndoLineEdit::select(const Selection& state) {
     setSelection(state.anchor, state.cursor - state.anchor);
 }
 
+void SingleUndoLineEdit::makeRoomFor(qsizetype length) {
+  // Lifting the limit lays the text out again, so it is lifted only when a
+  // text needs it: most boxes never hold more than a few characters.
+  if (length > maxLength()) setMaxLength(std::numeric_limits<int>::max());
+}
+
 void SingleUndoLineEdit::setWholeText(const QString& text) {
   const QScopedValueRollback<bool> own(ownChange_, true);
+  makeRoomFor(text.size());
   setText(text);
 }
 
@@ -321,6 +329,7 @@ void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   const Selection selectedBefore = selection();
   {
     const QScopedValueRollback<bool> own(ownChange_, true);
+    makeRoomFor(before.size() + committed.size());
     QLineEdit::inputMethodEvent(&adjusted);
   }
   event->setAccepted(adjusted.isAccepted());

@@ -71,6 +71,8 @@ class SingleUndoLineEdit : public QLineEdit {
   };
   [[nodiscard]] Selection selection() const;
   void select(const Selection& selection);
+  // The platform's edit box holds any length; the toolkit's cuts at 32767.
+  void makeRoomFor(qsizetype length);
   // Sets the whole text; the toolkit keeps no history of a text set.
   void setWholeText(const QString& text);
   void record(int start, const QString& removed, int insertedLength, const Selection& before,
