@@ -100,46 +100,73 @@ class XServer:
         self.process.wait()
 
 
+FIRST_SHOW = "QXcbWindow::show"  # the window being mapped
+FIRST_FLUSH = "QWidgetRepaintManager::flush()"  # a painted frame going to the screen
+
+
+def read_dump(path):
+    """A callgrind dump's trigger and total, or None while it is still being written
+    (its totals line comes last)."""
+    trigger = None
+    with open(path, encoding="utf-8", errors="replace") as counts:
+        for line in counts:
+            if line.startswith("desc: Trigger:"):
+                trigger = line.split("=", 1)[-1].strip()
+            elif line.startswith("totals:"):
+                return trigger, int(line.split()[1])
+    return None
+
+
 def count_startup_instructions(program, display, work):
     """Instructions the program's main thread runs from exec to its first QXcbWindow::show
-    (the window being mapped), counted by callgrind, which dumps its counts on entering it."""
+    (the window being mapped), and from exec to its first frame drawn (the first flush of
+    its backing store after that show), counted by callgrind in one run, which dumps its
+    counts on entering either function; each dump holds what ran since the one before."""
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
     env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.setdefault("XDG_RUNTIME_DIR", work)
     out = os.path.join(work, os.path.basename(program) + ".callgrind")
-    dump = out + ".1-01"  # the first dump, of thread 1
     process = subprocess.Popen(
         ["valgrind", "--tool=callgrind", "--separate-threads=yes",
-         "--dump-before=QXcbWindow::show*", f"--callgrind-out-file={out}", program],
+         f"--dump-before={FIRST_SHOW}*", f"--dump-before={FIRST_FLUSH}",
+         f"--callgrind-out-file={out}", program],
         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + 180
+        part, total, shown = 1, 0, None
         while time.monotonic() < deadline:
-            if process.poll() is not None:
-                sys.exit(f"{program} ended under callgrind before showing its window")
-            if os.path.exists(dump):
-                with open(dump, encoding="utf-8", errors="replace") as counts:
-                    for line in counts:
-                        if line.startswith("totals:"):
-                            return int(line.split()[1])
-            time.sleep(0.2)
-        sys.exit(f"{program}: no window shown under callgrind within 180 s")
+            dump = f"{out}.{part}-01"  # the dumps of thread 1, in order
+            counts = read_dump(dump) if os.path.exists(dump) else None
+            if counts is None:
+                if process.poll() is not None:
+                    sys.exit(f"{program} ended under callgrind before drawing its window")
+                time.sleep(0.2)
+                continue
+            trigger, instructions = counts
+            total += instructions
+            if shown is None and trigger.startswith(FIRST_SHOW):
+                shown = total
+            elif shown is not None and trigger == FIRST_FLUSH:
+                return shown, total
+            part += 1
+        sys.exit(f"{program}: no window shown and drawn under callgrind within 180 s")
     finally:
         process.send_signal(signal.SIGKILL)
         process.wait()
 
 
 def run_instruction_counts(build):
-    """Start-up instruction counts of the three programs, by name; they do not swing."""
+    """Start-up instruction counts of the three programs, by name, to the first show and to
+    the first frame drawn; they do not swing."""
     if shutil.which("valgrind") is None:
         sys.exit("valgrind is missing: run scripts/install-deps bench")
-    counts = {}
+    to_show, to_frame = {}, {}
     with XServer() as server, tempfile.TemporaryDirectory() as work:
         for name, path in STARTUP_PROGRAMS.items():
-            counts[name] = count_startup_instructions(os.path.join(build, *path), server.display,
-                                                      work)
-    return counts
+            to_show[name], to_frame[name] = count_startup_instructions(
+                os.path.join(build, *path), server.display, work)
+    return to_show, to_frame
 
 
 def run_google_benchmark(build, program, repetitions, *options):
@@ -200,7 +227,7 @@ def main():
     args = parser.parse_args()
 
     startup = run_startup(args.build, args.runs, args.idle_runs, args.idle_seconds)
-    instructions = run_instruction_counts(args.build)
+    to_show, to_frame = run_instruction_counts(args.build)
     handlers = run_handlers(args.build)
 
     rows = []  # measure, ratio, ours, floor, goal, met
@@ -222,14 +249,19 @@ def main():
             "ms", 1.01, "same")
     compare(f"Peak RSS against the same window (median of {n})", "startup", "rss", "MB", 1.005,
             "same")
-    for floor_name, label, goal_ratio in (("same", "the same window", 1.02),
-                                          ("floor", "the bare window", None)):
-        ratio = instructions["ours"] / instructions[floor_name]
-        rows.append((f"Start-up instructions against {label} (callgrind, exec to first show)",
-                     f"{ratio:.3f}", f"{instructions['ours'] / 1e6:.1f} M",
-                     f"{instructions[floor_name] / 1e6:.1f} M",
-                     ratio_goal(goal_ratio) if goal_ratio else "-",
-                     ("yes" if ratio <= goal_ratio else "NO") if goal_ratio else "-"))
+    # To the first show is the figure with a goal. To the first frame drawn compares like with
+    # like where a program loads a font or an image for its first paint rather than before.
+    for instructions, until, goals in (
+            (to_show, "exec to first show", {"same": 1.02}),
+            (to_frame, "exec to first frame drawn", {})):
+        for floor_name, label in (("same", "the same window"), ("floor", "the bare window")):
+            goal_ratio = goals.get(floor_name)
+            ratio = instructions["ours"] / instructions[floor_name]
+            rows.append((f"Start-up instructions against {label} (callgrind, {until})",
+                         f"{ratio:.3f}", f"{instructions['ours'] / 1e6:.1f} M",
+                         f"{instructions[floor_name] / 1e6:.1f} M",
+                         ratio_goal(goal_ratio) if goal_ratio else "-",
+                         ("yes" if ratio <= goal_ratio else "NO") if goal_ratio else "-"))
     idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
