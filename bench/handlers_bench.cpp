@@ -143,6 +143,13 @@ void BM_FormLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FormLoad)->Unit(benchmark::kMillisecond);
 
+// The timed steps, each a function of its own so that an instruction count
+// (callgrind --toggle-collect=...) can take exactly what the clock takes.
+[[gnu::noinline]] void TimedTab(TForm* form, TWinControl* next) {
+  form->MoveFocus(next, TFocusCause::Tab);
+}
+[[gnu::noinline]] void TimedModePick(TComboBox* modes) { modes->Change(); }
+
 // Tab out of a box holding a right answer: the verdict colours the box and
 // praises; the box's colour is reset between iterations, untimed.
 void BM_ExitEventRight(benchmark::State& state) {
@@ -157,7 +164,7 @@ void BM_ExitEventRight(benchmark::State& state) {
     shown.form->MoveFocus(box, TFocusCause::Code);  // leaving the empty box decides nothing
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    shown.form->MoveFocus(next, TFocusCause::Tab);
+    TimedTab(shown.form, next);
   }
   if (shown.form->ActiveControl() != next || box->Color() == clWindow)
     state.SkipWithError("the right answer was not accepted");
@@ -201,7 +208,7 @@ void BM_ModeChange(benchmark::State& state) {
     mode = (mode + 1) % 3;
     shown.form->cbxMode->SetItemIndex(mode);
     state.ResumeTiming();
-    shown.form->cbxMode->Change();
+    TimedModePick(shown.form->cbxMode);
   }
   if (shown.form->Mode() != static_cast<TDrillMode>(mode) || !boxes.front()->Text().empty())
     state.SkipWithError("the mode change did not clear the grid");
@@ -227,6 +234,14 @@ void SetBase(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+[[gnu::noinline]] void TimedClear(const QList<QLineEdit*>& boxes, const QColor& white) {
+  for (QLineEdit* box : boxes) {
+    box->setText(QString());
+    SetBase(box, white);
+  }
+}
+[[gnu::noinline]] void TimedFocusMove(QLineEdit* next) { next->setFocus(Qt::TabFocusReason); }
+
 void BM_FloorBuild(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) delete NewBareWindow();
   state.SetLabel("100 line edits, built and destroyed");
@@ -249,10 +264,7 @@ void BM_FloorClear(benchmark::State& state) {
     }
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    for (QLineEdit* box : boxes) {
-      box->setText(QString());
-      SetBase(box, white);
-    }
+    TimedClear(boxes, white);
   }
   state.SetLabel(std::to_string(boxes.size()) + " line edits");
 }
@@ -274,7 +286,7 @@ void BM_FloorFocusMove(benchmark::State& state) {
     box->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    next->setFocus(Qt::TabFocusReason);
+    TimedFocusMove(next);
   }
   if (!next->hasFocus()) state.SkipWithError("the focus did not move");
 }

@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -31,8 +33,30 @@ QColor ResolveColor(TColor color) {
 }
 
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, ResolveColor(color));
+  // A mode change gives a hundred boxes of one palette the same colour, and
+  // an exit event swaps a box between two: the palette made for the first
+  // box serves the others, sparing a copy of every colour group per box.
+  // A palette of other colours or other specified roles misses and is made.
+  struct Recolouring {
+    QPalette from;
+    QPalette::ColorRole role;
+    QColor colour;
+    QPalette to;
+  };
+  static std::array<std::optional<Recolouring>, 4> recent;
+  static std::size_t oldest = 0;
+  const QPalette current = widget->palette();
+  const QColor colour = ResolveColor(color);
+  for (const std::optional<Recolouring>& made : recent)
+    if (made && made->role == role && made->colour == colour &&
+        made->from.resolveMask() == current.resolveMask() && made->from == current) {
+      widget->setPalette(made->to);
+      return;
+    }
+  QPalette palette = current;
+  palette.setColor(role, colour);
+  recent[oldest] = Recolouring{current, role, colour, palette};
+  oldest = (oldest + 1) % recent.size();
   widget->setPalette(palette);
 }
 
