@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Subtraktion</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Gridwise-Team</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Resta</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>El equipo de Gridwise</translation>
+    </message>
 </context>
 </TS>

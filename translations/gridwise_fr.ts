@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Soustraction</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>L&apos;équipe Gridwise</translation>
+    </message>
 </context>
 </TS>

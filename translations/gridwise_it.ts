@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Sottrazione</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Il team di Gridwise</translation>
+    </message>
 </context>
 </TS>

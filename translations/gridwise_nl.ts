@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Aftrekken</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Het Gridwise-team</translation>
+    </message>
 </context>
 </TS>

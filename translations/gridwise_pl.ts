@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Odejmowanie</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Zespół Gridwise</translation>
+    </message>
 </context>
 </TS>

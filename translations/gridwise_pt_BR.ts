@@ -131,5 +131,9 @@
         <source>Subtraction</source>
         <translation>Subtração</translation>
     </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>A equipe Gridwise</translation>
+    </message>
 </context>
 </TS>

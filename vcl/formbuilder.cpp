@@ -133,8 +133,11 @@ constexpr TSetterTable<TEdit> kEditSetters = [] {
 constexpr TSetterTable<TLabel> kLabelSetters = [] {
   TSetterTable<TLabel> t{};
   AddControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::Caption)] =
-      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetCaption(std::string(v.Text)); };
+  t[static_cast<std::size_t>(TProperty::Caption)] = [](TLabel& c, const TStoredValue& v,
+                                                       TSetterContext& ctx) {
+    c.SetCaption(IsTranslatedLabelCaption(v.Text) ? ctx.Builder.Translated(v.Text)
+                                                  : std::string(v.Text));
+  };
   t[static_cast<std::size_t>(TProperty::Alignment)] = [](TLabel& c, const TStoredValue& v,
                                                          TSetterContext&) {
     c.SetAlignment(static_cast<TAlignment>(v.Integer));

@@ -8,3 +8,7 @@ std::string TranslateFormText(std::string_view formClass, const std::string& tex
   const std::string context(formClass);
   return LoadResString(context.c_str(), text);
 }
+
+bool IsTranslatedLabelCaption(std::string_view caption) {
+  return caption.size() > 1 && caption.find('@') == std::string_view::npos;
+}

@@ -43,9 +43,11 @@ const QString kUnknownMode =
     QStringLiteral("If you C this message (at run time, that is), call your congressman!");
 const QString kInvalidInteger = QStringLiteral("'%s' is not a valid integer value");
 const QString kTimes = QStringLiteral("%s times %s");
+const QString kCreditLine = QStringLiteral("Gridwise team");
 
 // The names that stay names in every language.
-const QStringList kNames{"Wizzo",
+const QStringList kNames{"Gridwise",
+                         "Wizzo",
                          "Wizzbean",
                          "Wizzy",
                          "Wizzlands",
@@ -157,6 +159,12 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
   EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), tr("TfrmGridwise", "Mode"));
   EXPECT_EQ(NameOf(box(3, 4)->Handle()), Spoken(tr("DrillModes", kTimes), 3, 4));
+  // The credit line is words; the contact address and the symbol are kept.
+  EXPECT_EQ(QString::fromStdString(form().Label1->Caption()), tr("TfrmGridwise", kCreditLine));
+  EXPECT_EQ(form().Label2->Caption(), "help@example.org");
+  EXPECT_EQ(form().lblModeSymbol->Caption(), "X");
+  EXPECT_LE(form().Label1->Handle()->geometry().right(), form().Label2->Handle()->x())
+      << "the credit line runs into the address";
 
   QStringList buttons;
   ModalBoxes boxes;

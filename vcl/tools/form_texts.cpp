@@ -9,22 +9,28 @@
 #include <vector>
 
 #include "vcl/formreader.h"
+#include "vcl/formtexts.h"
 
 namespace {
 
 // The texts TranslateFormText is asked for when the form loads, in the
-// order of the description: the form's caption and its combo boxes' items.
+// order of the description: the form's caption, its labels' captions that
+// are words and its combo boxes' items.
 std::vector<std::string> TranslatedFormTexts(const TFormObject& root) {
   std::vector<std::string> texts;
   for (const TFormProperty& property : root.Properties)
     if (property.Name == "Caption" && property.Value.Kind == TFormValue::TKind::String)
       texts.push_back(property.Value.Text);
   for (const TFormObject& child : root.Children) {
-    if (child.ClassName != "TComboBox") continue;
-    for (const TFormProperty& property : child.Properties)
-      if (property.Name == "Items.Strings")
+    for (const TFormProperty& property : child.Properties) {
+      if (child.ClassName == "TLabel" && property.Name == "Caption" &&
+          property.Value.Kind == TFormValue::TKind::String &&
+          IsTranslatedLabelCaption(property.Value.Text))
+        texts.push_back(property.Value.Text);
+      if (child.ClassName == "TComboBox" && property.Name == "Items.Strings")
         for (const TFormValue& item : property.Value.Items)
           if (item.Kind == TFormValue::TKind::String) texts.push_back(item.Text);
+    }
   }
   return texts;
 }
