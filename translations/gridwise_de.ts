@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>Das albernste Kind im [Mittleren] [w,W]esten schafft es schon wieder!</translation>
+        <translation>Das lustigste Kind im [Mittleren] [w,W]esten schafft es schon wieder!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Wizzbean - Numberthon - tryb MNOŻENIA</translation>
+        <translation>Numberthon Wizzbeana – tryb MNOŻENIA</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Wizzy - Numberthon - tryb DODAWANIA</translation>
+        <translation>Numberthon Wizzy&apos;ego – tryb DODAWANIA</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands - Numberthon - tryb ODEJMOWANIA: kolumna - wiersz</translation>
+        <translation>Numberthon z Wizzlands – tryb ODEJMOWANIA: kolumna - wiersz</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Wizzo - Numberthon - tryb MNOŻENIA</translation>
+        <translation> Numberthon Wizzo – tryb MNOŻENIA</translation>
     </message>
     <message>
         <source>Multiplication</source>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>A criança mais tonta do [Centro-][o,O]este volta a atacar!</translation>
+        <translation>A criança mais divertida do [Centro-][o,O]este volta a atacar!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
