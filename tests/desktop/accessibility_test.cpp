@@ -34,7 +34,6 @@ class AccessibilityTest : public MainFormTest {
 TEST_F(AccessibilityTest, BoxesAreNamedByTheirFactAndFollowTheMode) {
   // Column first, row second, as the grid reads: "3 times 4" is column 3, row 4.
   const std::array<QString, 3> words{"times", "plus", "minus"};
-  const std::array<QString, 3> items{"Multiplication", "Addition", "Subtraction"};
   for (std::size_t mode = 0; mode < words.size(); ++mode) {
     if (mode > 0) nextMode();
     for (int column = 0; column < 10; ++column)
@@ -47,7 +46,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirFactAndFollowTheMode) {
     QAccessibleInterface* modeBox = QAccessible::queryAccessibleInterface(form().cbxMode->Handle());
     EXPECT_EQ(modeBox->role(), QAccessible::ComboBox);
     EXPECT_EQ(modeBox->text(QAccessible::Name), "Mode");
-    EXPECT_EQ(modeBox->text(QAccessible::Value), items[mode]);
+    EXPECT_EQ(modeBox->text(QAccessible::Value), ToQString(kModeItems.at(mode)));
   }
 }
 

@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue.h"
 #include "drawn_text.h"
@@ -37,7 +39,6 @@ namespace {
 const QString kStoredFormCaption =
     QString::fromUtf8(kStoredCaption.data(), static_cast<qsizetype>(kStoredCaption.size()));
 const QString kAdditionCaption = QStringLiteral("Wizzy's Numberthon - In ADDITION Mode");
-const QStringList kModeItems{"Multiplication", "Addition", "Subtraction"};
 const QString kTryAgain = QStringLiteral("Please try again.");
 const QString kUnknownMode =
     QStringLiteral("If you C this message (at run time, that is), call your congressman!");
@@ -78,33 +79,53 @@ QSet<QString> EnglishPraise() {
 }
 
 struct Language {
-  const char* locale;
-  const char* catalogue;    // the catalogue it reads
-  const char* qtCatalogue;  // where Qt keeps that language's texts
+  std::string locale;
+  std::string catalogue;    // the catalogue it reads
+  std::string qtCatalogue;  // where Qt keeps that language's texts
 };
 void PrintTo(const Language& language, std::ostream* out) { *out << language.locale; }
 
-const Language kLanguages[] = {
-    {"de_DE", "de", "qtbase_de"},
-    {"fr_FR", "fr", "qtbase_fr"},
-    {"es_ES", "es", "qtbase_es"},
-    {"it_IT", "it", "qtbase_it"},
-    {"nl_NL", "nl", "qtbase_nl"},
-    {"pt_PT", "pt", "qt_pt_PT"},  // Qt has European Portuguese in its older catalogue only
-    {"pt_BR", "pt_BR", "qtbase_pt_BR"},
-    {"pl_PL", "pl", "qtbase_pl"},
-    // Regional variants read their language's catalogue; plain Portuguese
-    // is Portugal's, as in gettext's catalogues.
-    {"de_AT", "de", "qtbase_de"},
-    {"fr_CA", "fr", "qtbase_fr"},
-    {"pt", "pt", "qt_pt_PT"},
-    {"es_MX", "es", "qtbase_es"},
-};
+// The languages the program carries, as po/LINGUAS lists them.
+QStringList CarriedLanguages() {
+  return QStringLiteral(GRIDWISE_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
+// Qt keeps a language's texts in qtbase_<language>, a few languages
+// (European Portuguese) only in the older qt_<language>; the catalogue's own
+// language ("pt_PT") is looked for before its file's name ("pt").
+std::string QtCatalogueOf(const Catalogue& catalogue, const QString& code) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& language : {catalogue.language(), code})
+    for (const char* prefix : {"qtbase", "qt"}) {
+      const QString name = QStringLiteral("%1_%2").arg(QLatin1String(prefix), language);
+      if (QFile::exists(QStringLiteral("%1/%2.qm").arg(folder, name))) return name.toStdString();
+    }
+  return "qtbase_" + code.toStdString();  // none installed: the test that needs it skips
+}
+
+// A language carried read in a locale, by default the one its catalogue names.
+Language LanguageOf(const QString& code, QString locale = {}) {
+  const Catalogue catalogue(code);
+  if (locale.isEmpty()) locale = catalogue.language();
+  return {locale.toStdString(), code.toStdString(), QtCatalogueOf(catalogue, code)};
+}
+
+// Each language carried, in the locale its catalogue names ("de_DE"), and
+// regional variants, which read their language's catalogue; plain
+// Portuguese is Portugal's, as in gettext's catalogues.
+std::vector<Language> Languages() {
+  std::vector<Language> languages;
+  for (const QString& code : CarriedLanguages()) languages.push_back(LanguageOf(code));
+  for (const auto& [code, locale] : {std::pair{"de", "de_AT"}, std::pair{"fr", "fr_CA"},
+                                     std::pair{"pt", "pt"}, std::pair{"es", "es_MX"}})
+    languages.push_back(LanguageOf(QString::fromUtf8(code), QString::fromUtf8(locale)));
+  return languages;
+}
 std::string LocaleName(const testing::TestParamInfo<Language>& info) { return info.param.locale; }
 
 // ---- the catalogues themselves ----------------------------------------------------
 
-class CatalogueTest : public testing::TestWithParam<const char*> {};
+class CatalogueTest : public testing::TestWithParam<QString> {};
 
 TEST_P(CatalogueTest, IsFinishedKeepsPlaceholdersNamesAndThirteenPraises) {
   const Catalogue catalogue(GetParam());
@@ -129,10 +150,9 @@ TEST_P(CatalogueTest, IsFinishedKeepsPlaceholdersNamesAndThirteenPraises) {
   EXPECT_EQ(praise.size(), 13) << "the praise texts of " << GetParam() << " are not all distinct";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest,
-                         testing::Values("de", "fr", "es", "it", "nl", "pt", "pt_BR", "pl"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, testing::ValuesIn(CarriedLanguages()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
                          });
 
 // ---- the window in each language ------------------------------------------------
@@ -147,7 +167,7 @@ class TranslatedWindowTest : public MainFormTest, public testing::WithParamInter
     MainFormTest::TearDown();
     Application->LoadTranslations("C");
   }
-  const Catalogue tr{GetParam().catalogue};
+  const Catalogue tr{QString::fromStdString(GetParam().catalogue)};
 };
 
 TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
@@ -155,7 +175,8 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
   QStringList items;
   for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
   QStringList expectedItems;
-  for (const QString& item : kModeItems) expectedItems << tr("TfrmGridwise", item);
+  for (const std::string_view item : kModeItems)
+    expectedItems << tr("TfrmGridwise", ToQString(item));
   EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), tr("TfrmGridwise", "Mode"));
   EXPECT_EQ(NameOf(box(3, 4)->Handle()), Spoken(tr("DrillModes", kTimes), 3, 4));
@@ -236,10 +257,11 @@ TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
     TDrillMode mode;
     bool upper;
   } choices[] = {
-      {"Addition", kAdditionCaption, dmAddition, false},
-      {"Subtraction", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row", dmSubtraction,
-       true},
-      {"Multiplication", "Wizzbean's Numberthon - In MULTIPLICATION Mode", dmMultiplication, false},
+      {ToQString(kAdditionItem), kAdditionCaption, dmAddition, false},
+      {ToQString(kSubtractionItem), "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
+       dmSubtraction, true},
+      {ToQString(kMultiplicationItem), "Wizzbean's Numberthon - In MULTIPLICATION Mode",
+       dmMultiplication, false},
   };
   ModalBoxes boxes;
   for (const auto& choice : choices) {
@@ -259,7 +281,7 @@ TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
 class SpanishWindowTest : public TranslatedWindowTest {};
 
 TEST_P(SpanishWindowTest, AnAccentedCapitalCompletesItsSmallLetter) {
-  const QString item = tr("TfrmGridwise", "Multiplication");
+  const QString item = tr("TfrmGridwise", ToQString(kMultiplicationItem));
   ASSERT_TRUE(item.endsWith(QString::fromUtf8("ón"))) << item;
   ModalBoxes boxes;
   click(form().cbxMode);
@@ -281,8 +303,7 @@ TEST_P(SpanishWindowTest, AnAccentedCapitalCompletesItsSmallLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spanish, SpanishWindowTest,
-                         testing::Values(Language{"es_ES", "es", "qtbase_es"},
-                                         Language{"es_MX", "es", "qtbase_es"}),
+                         testing::Values(LanguageOf("es", "es_ES"), LanguageOf("es", "es_MX")),
                          LocaleName);
 
 // Qt's own texts, such as a box's right-click menu, come from Qt's catalogue
@@ -292,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Spanish, SpanishWindowTest,
 TEST_P(TranslatedWindowTest, TheEditMenuSpeaksTheWindowsLanguage) {
   const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   QTranslator qt;
-  if (!qt.load(QString::fromUtf8(GetParam().qtCatalogue), qtCatalogues))
+  if (!qt.load(QString::fromStdString(GetParam().qtCatalogue), qtCatalogues))
     GTEST_SKIP() << "no " << GetParam().qtCatalogue << " in " << qtCatalogues.toStdString();
   const std::unique_ptr<QMenu> menu(lineEdit(box(0, 0))->createStandardContextMenu());
   // The menu's entries as Qt lays them out, separators aside.
@@ -307,7 +328,7 @@ TEST_P(TranslatedWindowTest, TheEditMenuSpeaksTheWindowsLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(Languages()),
                          LocaleName);
 
 // ---- no catalogue: the English texts exactly -------------------------------------
@@ -336,7 +357,9 @@ TEST_P(EnglishWindowTest, EveryTextIsTheCataloguesSource) {
   EXPECT_EQ(QString::fromStdString(form().Caption()), kStoredFormCaption);
   QStringList items;
   for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
-  EXPECT_EQ(items, kModeItems);
+  QStringList expectedItems;
+  for (const std::string_view item : kModeItems) expectedItems << ToQString(item);
+  EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 times 4");
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
   const std::unique_ptr<QMenu> menu(lineEdit(box(0, 0))->createStandardContextMenu());
@@ -402,7 +425,7 @@ TEST_P(TurkishWindowTest, CaseIsFoldedAsUnicodeDoesInEveryLocale) {
   ModalBoxes boxes;
   typeAfterMult("I");
   QLineEdit* edit = lineEditOf(form().cbxMode);
-  EXPECT_EQ(edit->text(), "Multiplication");
+  EXPECT_EQ(edit->text(), ToQString(kMultiplicationItem));
   EXPECT_EQ(edit->selectedText(), "plication");
   EXPECT_TRUE(boxes.seen().empty());
   for (const char* letter : {"\u0130", "\u0131"}) {  // İ, ı

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests know of the main form from outside its code: where the
-// layout puts column c, row r, the caption it is stored with and the Tag the
-// layout gives each box. Standard library only, so the drill tests share it.
+// layout puts column c, row r, the caption it is stored with, the mode box's
+// items and the Tag the layout gives each box. Standard library only, so the
+// drill tests share it.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The geometry the layout gives the grid: where column c, row r lies.
@@ -14,6 +16,13 @@ inline constexpr int kRowStep = 20;
 
 // The caption the window has before any mode is chosen.
 inline constexpr std::string_view kStoredCaption = " Wizzo's Numberthon - In MULTIPLICATION Mode";
+
+// The modes' names as the mode box lists them, in its order; the window
+// starts in the first.
+inline constexpr std::string_view kMultiplicationItem = "Multiplication";
+inline constexpr std::string_view kAdditionItem = "Addition";
+inline constexpr std::string_view kSubtractionItem = "Subtraction";
+inline constexpr std::array kModeItems{kMultiplicationItem, kAdditionItem, kSubtractionItem};
 
 // The Tag the layout stores for the box at column c, row r: column 0 below
 // row 0 carries 10 x row, every other box 10 x column + row.

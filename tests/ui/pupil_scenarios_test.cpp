@@ -30,6 +30,10 @@ const QColor kAqua(0, 255, 255);
 QString CaptionOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Caption); }
 QString SymbolOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Symbol); }
 
+const QString kMultiplication = ToQString(kMultiplicationItem);
+const QString kAddition = ToQString(kAdditionItem);
+const QString kSubtraction = ToQString(kSubtractionItem);
+
 // Stand-ins in an expected box, filled in when the box is compared.
 const QString kAnyPraise = "<one of the praise texts>";
 const QString kApplicationTitle = "<the application title>";
@@ -193,7 +197,7 @@ std::vector<Scenario> Scenarios() {
        .texts = {{{0, 0}, "abc"}}},
       {.name = "RightAnswerInTheLastBoxGoesOnToTheModeBoxThenToTheFirst",
        .steps = {clickOn({9, 9}), typed("81"), press(Qt::Key_Tab),
-                 focusIsIn(kModeBox, "Multiplication"), press(Qt::Key_Tab)},
+                 focusIsIn(kModeBox, kMultiplication), press(Qt::Key_Tab)},
        .boxes = {praiseFrom({9, 9})},
        .focus = {0, 0},
        .texts = {{{9, 9}, "81"}},
@@ -242,7 +246,7 @@ std::vector<Scenario> Scenarios() {
        .colours = {{{0, 0}, kLime}}},
       {.name = "TypingAIntoTheSelectedModeTextSwitchesToAddition",
        .steps = {typed("0"), clickOn({9, 9}), typed("81"), press(Qt::Key_Tab),
-                 focusIsIn(kModeBox, "Multiplication"), typed("a"), focusIsIn({0, 0}, ""),
+                 focusIsIn(kModeBox, kMultiplication), typed("a"), focusIsIn({0, 0}, ""),
                  typed("0"), press(Qt::Key_Tab)},
        .boxes = {praiseFrom({0, 0}), praiseFrom({9, 9}), praiseFrom({0, 0})},
        .focus = {1, 0},
@@ -255,7 +259,7 @@ std::vector<Scenario> Scenarios() {
        .closer = Closer::Esc,
        .steps = {typed("7"), press(Qt::Key_Backtab), focusIsIn({0, 0}, "7"),
                  press(Qt::Key_Backspace), press(Qt::Key_Backtab),
-                 focusIsIn(kModeBox, "Multiplication"), typed("a")},
+                 focusIsIn(kModeBox, kMultiplication), typed("a")},
        .boxes = {tryAgainFrom({0, 0})},
        .focus = {0, 0},
        .mode = dmAddition,
@@ -264,7 +268,7 @@ std::vector<Scenario> Scenarios() {
       {.name = "BackspaceInTheModeBoxSaysUnknownModeAndEmptiesTheGrid",
        .closer = Closer::Esc,
        .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), press(Qt::Key_Backtab),
-                 focusIsIn(kModeBox, "Multiplication"), press(Qt::Key_Backspace)},
+                 focusIsIn(kModeBox, kMultiplication), press(Qt::Key_Backspace)},
        .boxes = {praiseFrom({0, 0}), praiseFrom({0, 0}), unknownMode()},
        .focus = {0, 0}},
       {.name = "ClosingTheWindowWithAWrongEntryShowsNothing",
@@ -289,14 +293,14 @@ std::vector<Scenario> Scenarios() {
        .caption = CaptionOf(dmSubtraction)},
       {.name = "DownArrowInTheModeBoxPicksTheNextMode",
        .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
-                 focusIsIn(kModeBox, "Addition"), press(Qt::Key_Down)},
+                 focusIsIn(kModeBox, kAddition), press(Qt::Key_Down)},
        .focus = {0, 0},
        .mode = dmSubtraction,
        .symbol = SymbolOf(dmSubtraction),
        .caption = CaptionOf(dmSubtraction)},
       {.name = "RetypingTheModesFirstLetterOnlyCompletesIt",
        .closer = Closer::Space,
-       .steps = {typed("0"), press(Qt::Key_Backtab), focusIsIn(kModeBox, "Multiplication"),
+       .steps = {typed("0"), press(Qt::Key_Backtab), focusIsIn(kModeBox, kMultiplication),
                  typed("m")},
        .boxes = {praiseFrom({0, 0})},
        .focus = kModeBox,
@@ -305,7 +309,7 @@ std::vector<Scenario> Scenarios() {
        .colours = {{{0, 0}, kLime}}},
       {.name = "ChoosingMultiplicationAgainShowsItsOwnCaption",
        .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
-                 focusIsIn(kModeBox, "Addition"), typed("M")},
+                 focusIsIn(kModeBox, kAddition), typed("M")},
        .focus = {0, 0},
        .caption = CaptionOf(dmMultiplication)},
       {.name = "ALetterThatBeginsNoModeSaysUnknownMode",
@@ -331,14 +335,14 @@ std::vector<Scenario> Scenarios() {
        .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Up)},
        .boxes = {praiseFrom({0, 0})},
        .focus = kModeBox,
-       .selected = "Multiplication",
+       .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
        .colours = {{{0, 0}, kLime}}},
       {.name = "EnterInTheModeBoxChangesNothing",
        .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Return)},
        .boxes = {praiseFrom({0, 0})},
        .focus = kModeBox,
-       .selected = "Multiplication",
+       .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
        .colours = {{{0, 0}, kLime}}},
       {.name = "PickingAdditionFromTheListWithTheMouse",
@@ -371,7 +375,7 @@ std::vector<Scenario> Scenarios() {
                  press(Qt::Key_Up), listIsOpen(true), press(Qt::Key_Escape), listIsOpen(false)},
        .boxes = {praiseFrom({0, 0})},
        .focus = kModeBox,
-       .selected = "Multiplication",
+       .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
        .colours = {{{0, 0}, kLime}}},
       // Leaving the mode box is no change, even when an edit left its text
@@ -381,7 +385,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {praiseFrom({0, 0}), unknownMode()},
        .focus = {0, 0}},
       {.name = "PastingAModeNameSaysUnknownModeOnce",
-       .steps = {press(Qt::Key_Backtab), pasted("Subtraction")},
+       .steps = {press(Qt::Key_Backtab), pasted(kSubtraction)},
        .boxes = {unknownMode()},
        .focus = {0, 0}},
       {.name = "PastingAModeNameInLowerCaseSaysUnknownMode",
@@ -398,11 +402,10 @@ std::vector<Scenario> Scenarios() {
       {.name = "ShiftTabFromTheModeBoxRaisesNoCheckAndLeavingAgainPraisesAgain",
        .closer = Closer::Esc,
        .steps = {clickOn({9, 9}), typed("81"), press(Qt::Key_Tab), press(Qt::Key_Backtab),
-                 focusIsIn({9, 9}, "81"), press(Qt::Key_Tab),
-                 focusIsIn(kModeBox, "Multiplication")},
+                 focusIsIn({9, 9}, "81"), press(Qt::Key_Tab), focusIsIn(kModeBox, kMultiplication)},
        .boxes = {praiseFrom({9, 9}), praiseFrom({9, 9})},
        .focus = kModeBox,
-       .selected = "Multiplication",
+       .selected = kMultiplication,
        .texts = {{{9, 9}, "81"}},
        .colours = {{{9, 9}, kLime}}},
       {.name = "AdditionAnswersAreColumnPlusRow",
@@ -662,16 +665,15 @@ TEST_P(WholeGridTest, EveryBoxTakesItsRightAnswer) {
   EXPECT_EQ(focused(), form().cbxMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WholeGridTest,
-                         testing::Values(GridMode{"Multiplication", "m", dmMultiplication, kLime,
-                                                  [](int c, int r) { return c * r; }},
-                                         GridMode{"Addition", "a", dmAddition, kYellow,
-                                                  [](int c, int r) { return c + r; }},
-                                         GridMode{"Subtraction", "s", dmSubtraction, kAqua,
-                                                  [](int c, int r) { return c - r; }}),
-                         [](const testing::TestParamInfo<GridMode>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WholeGridTest,
+    testing::Values(GridMode{std::string(kMultiplicationItem), "m", dmMultiplication, kLime,
+                             [](int c, int r) { return c * r; }},
+                    GridMode{std::string(kAdditionItem), "a", dmAddition, kYellow,
+                             [](int c, int r) { return c + r; }},
+                    GridMode{std::string(kSubtractionItem), "s", dmSubtraction, kAqua,
+                             [](int c, int r) { return c - r; }}),
+    [](const testing::TestParamInfo<GridMode>& info) { return info.param.name; });
 
 // ---- the praise draw seen from the window ---------------------------------------
 
