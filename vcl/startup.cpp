@@ -28,6 +28,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/programinfo.h"
+#include "vcl/qt/buses.h"
 #include "vcl/qt/x11.h"
 
 namespace {
@@ -282,6 +283,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramInfo.Version));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(ProgramInfo.ApplicationId));
 
+  ForgetBusesThatDoNotAnswer();
   StartingWith = line;
   ToolkitMessageHandler = qInstallMessageHandler(HoldMessage);
   StartToolkit(argc, argv);

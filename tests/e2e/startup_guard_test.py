@@ -14,14 +14,21 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
   dead_pipe      stdout or stderr a pipe whose reader has gone: a write fails, ends nothing
   scale_factor   QT_SCALE_FACTOR no positive number, or one no screen can hold: one line,
                  status 1; a sound one scales the window
+  silent_bus     a session or accessibility bus that takes the connection and never answers
+                 (its daemon stopped, or a socket nobody serves): the window still appears, with
+                 each of the desktop settings that make the toolkit ask the session bus
+  no_session_bus no session bus at all: the window appears, and no bus is started for it (no
+                 process of its session runs on after it, no file is left in its home)
 """
 
 import os
 import re
+import shutil
 import signal
 import socket
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -373,6 +380,147 @@ def scenario_scale_factor(program, _entry):
         raise Failure("\n".join(failures))
 
 
+class SilentSocket:
+    """A Unix socket that takes every connection and never says a word, as a bus whose daemon
+    hangs does."""
+
+    def __init__(self, path):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.bind(path)
+        self.sock.listen(64)
+        self.held = []
+        self.done = False
+        self.thread = threading.Thread(target=self.take, daemon=True)
+        self.thread.start()
+
+    def take(self):
+        while not self.done:
+            try:
+                connection, _ = self.sock.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+
+    def close(self):
+        self.done = True
+        self.sock.close()
+        for connection in self.held:
+            connection.close()
+
+
+def window_of(desktop, process):
+    done = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                           "--name", CAPTION.pattern], env=desktop.x.env, capture_output=True,
+                          text=True, timeout=WAIT)
+    return done.stdout.split()[0] if done.stdout.split() else None
+
+
+def windows_appear(desktop, started):
+    """started: (what, process, log). Answers the failures: each program must show its window
+    within WAIT; each is ended after."""
+    failures = []
+    deadline = time.monotonic() + WAIT
+    began = time.monotonic()
+    for what, process, log in started:
+        while window_of(desktop, process) is None and process.poll() is None \
+                and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if window_of(desktop, process) is not None:
+            print(f"ok {what}: the window appeared (within {time.monotonic() - began:.1f} s of "
+                  f"the start of {len(started)})")
+        else:
+            with open(log) as f:
+                output = f.read()[-500:]
+            failures.append(f"{what}: no window after {WAIT:.0f} s (status {process.poll()}): "
+                            f"{output!r}")
+        process.terminate()
+    for _, process, _ in started:
+        ended(process)
+    return failures
+
+
+# What makes the toolkit ask the session bus at start-up: the screen-reader bridge always, and
+# an input method, a desktop's theme or the portal's.
+BUS_ASKERS = [{}, {"QT_IM_MODULE": "ibus"}, {"XDG_CURRENT_DESKTOP": "GNOME"},
+              {"XDG_CURRENT_DESKTOP": "KDE"}, {"QT_QPA_PLATFORMTHEME": "gtk3"},
+              {"QT_QPA_PLATFORMTHEME": "xdgdesktopportal"}]
+
+
+def scenario_silent_bus(program, _entry):
+    desktop = Desktop(program)
+    bus_dir = desktop.x.dir
+    silent = SilentSocket(os.path.join(bus_dir, "silent"))
+    stopped = desktop.x.read_line_from(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-stopped.log")
+    working = desktop.x.read_line_from(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-working.log")
+    daemon = desktop.x.processes[-2]
+    daemon.send_signal(signal.SIGSTOP)
+    silent_address = f"unix:path={bus_dir}/silent"
+    # what, the environment
+    rows = [(f"session bus {kind} {extra}", {"DBUS_SESSION_BUS_ADDRESS": address, **extra})
+            for kind, address in (("stopped", stopped), ("silent", silent_address))
+            for extra in BUS_ASKERS]
+    rows += [(f"accessibility bus {kind}, screen readers always on",
+              {"DBUS_SESSION_BUS_ADDRESS": working, "AT_SPI_BUS_ADDRESS": address,
+               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+             for kind, address in (("stopped", stopped), ("silent", silent_address))]
+    try:
+        started = [(what, *desktop.start_apart([], env, f"bus-{i}.log"))
+                   for i, (what, env) in enumerate(rows)]
+        failures = windows_appear(desktop, started)
+    finally:
+        daemon.send_signal(signal.SIGCONT)
+        silent.close()
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def processes_with(variable, value):
+    """The processes of this user whose environment holds variable=value."""
+    wanted = f"{variable}={value}".encode()
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if wanted in f.read().split(b"\0"):
+                    with open(f"/proc/{pid}/cmdline", "rb") as c:
+                        found.append((int(pid), c.read().replace(b"\0", b" ").decode().strip()))
+        except OSError:
+            continue
+    return found
+
+
+def scenario_no_session_bus(program, _entry):
+    desktop = Desktop(program)
+    home = os.path.join(desktop.x.dir, "home")
+    os.makedirs(home)
+    marker = desktop.x.dir  # the session's own XDG_RUNTIME_DIR: what it starts inherits it
+    if shutil.which("dbus-launch") is None:
+        print("note: dbus-launch is not installed, so no bus could be started anyway")
+    left = []
+    try:
+        process, log = desktop.start_apart([], {"HOME": home}, "no-bus.log")
+        failures = windows_appear(desktop, [("no session bus", process, log)])
+        time.sleep(0.5)  # what was started detaches from the program
+        left = [(pid, cmd) for pid, cmd in processes_with("XDG_RUNTIME_DIR", marker)
+                if pid != os.getpid() and all(pid != p.pid for p in desktop.x.processes)]
+        if left:
+            failures.append(f"still running after the program ended: {left}")
+        files = [os.path.join(root, name) for root, _, names in os.walk(home) for name in names]
+        if files:
+            failures.append(f"left in its home: {files}")
+        if not failures:
+            print("ok no session bus: nothing started, nothing left in its home")
+    finally:
+        for pid, _ in left:
+            os.kill(pid, signal.SIGTERM)
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
 SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
              if name.startswith("scenario_")}
 
@@ -380,7 +528,7 @@ SCENARIOS = {name[len("scenario_"):]: f for name, f in globals().items()
 def main(argv):
     return xsession.main(argv, ["PROGRAM", "DESKTOP_ENTRY"],
                          lambda program, entry, scenario: SCENARIOS[scenario](program, entry),
-                         SCENARIOS, ("Xvfb", "xdotool", "xprop", "xwininfo", "setxkbmap"))
+                         SCENARIOS, ("Xvfb", "xdotool", "xprop", "xwininfo", "setxkbmap", "dbus-daemon"))
 
 
 if __name__ == "__main__":

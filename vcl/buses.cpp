@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message buses of the desktop session, tried briefly before the toolkit
+// starts. The toolkit connects to the session bus on its own (for screen
+// readers, an input method, a desktop's theme) and to the accessibility bus,
+// and waits for their answer without limit: a bus whose daemon is stopped,
+// or a socket nobody serves, would keep the window from ever appearing. A
+// bus that does not answer within kBusAnswerWait counts as absent for the
+// run. Without a session bus none is started: the bus library would start
+// one for the display (autolaunch) and leave it running after the program.
+#include "vcl/qt/buses.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An address of this kind the bus library refuses at once, without trying
+// anything else.
+constexpr const char* kNoBus = "disabled:";
+
+// One entry of a bus address list ("unix:path=/run/user/1000/bus;tcp:...").
+struct BusAddress {
+  std::string Transport;
+  std::map<std::string, std::string> Keys;
+};
+
+// A value of an address, its %XX escapes undone.
+std::string Unescaped(std::string_view text) {
+  std::string value;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      const std::string hex(text.substr(i + 1, 2));
+      char* end = nullptr;
+      const long code = std::strtol(hex.c_str(), &end, 16);
+      if (end == hex.c_str() + 2) {
+        value += static_cast<char>(code);
+        i += 2;
+        continue;
+      }
+    }
+    value += text[i];
+  }
+  return value;
+}
+
+std::vector<BusAddress> AddressList(std::string_view text) {
+  std::vector<BusAddress> list;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(';'), text.size());
+    const std::string_view entry = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) continue;  // the library refuses it at once
+    BusAddress address{std::string(entry.substr(0, colon)), {}};
+    std::string_view keys = entry.substr(colon + 1);
+    while (!keys.empty()) {
+      const std::size_t comma = std::min(keys.find(','), keys.size());
+      const std::string_view pair = keys.substr(0, comma);
+      keys.remove_prefix(std::min(comma + 1, keys.size()));
+      const std::size_t equals = pair.find('=');
+      if (equals != std::string_view::npos)
+        address.Keys[std::string(pair.substr(0, equals))] = Unescaped(pair.substr(equals + 1));
+    }
+    list.push_back(std::move(address));
+  }
+  return list;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Waits for the descriptor to be ready for `events` until the deadline.
+bool Ready(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd wanted{fd, events, 0};
+    const int ready = poll(&wanted, 1, static_cast<int>(left));
+    if (ready > 0) return true;
+    if (ready == 0) return false;
+    if (errno != EINTR) return false;
+  }
+}
+
+enum class Answer : std::uint8_t {
+  Answers,      // a daemon that reads and replies (or closes): the toolkit gets its answer
+  Silent,       // it takes the connection and says nothing in time: the toolkit would hang
+  Unreachable,  // refused or missing: the library fails at once and tries the next entry
+};
+
+// Connects and opens the bus protocol's authentication, which a daemon that
+// runs answers at once (with the mechanisms it offers).
+Answer Ask(const sockaddr* where, socklen_t length, int family, Clock::time_point deadline) {
+  const Descriptor socket(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (socket.get() < 0) return Answer::Unreachable;
+  if (connect(socket.get(), where, length) != 0) {
+    // A full backlog (EAGAIN on a local socket) is a daemon that accepts nothing.
+    if (errno == EAGAIN) return Answer::Silent;
+    if (errno != EINPROGRESS) return Answer::Unreachable;
+    if (!Ready(socket.get(), POLLOUT, deadline)) return Answer::Silent;
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+      return Answer::Unreachable;
+  }
+  static constexpr char kAuthenticate[] = "\0AUTH\r\n";
+  if (send(socket.get(), kAuthenticate, sizeof kAuthenticate - 1, MSG_NOSIGNAL) < 0)
+    return Answer::Answers;  // closed already: the library learns it at once too
+  return Ready(socket.get(), POLLIN, deadline) ? Answer::Answers : Answer::Silent;
+}
+
+Answer AskUnix(const BusAddress& address, Clock::time_point deadline) {
+  sockaddr_un where{};
+  where.sun_family = AF_UNIX;
+  std::string name;
+  std::size_t offset = 0;
+  if (const auto path = address.Keys.find("path"); path != address.Keys.end()) {
+    name = path->second;
+  } else if (const auto abstract = address.Keys.find("abstract"); abstract != address.Keys.end()) {
+    name = abstract->second;
+    offset = 1;  // a name in the abstract namespace starts with a zero byte
+  } else {
+    return Answer::Unreachable;  // a server's address (dir=, tmpdir=): no client connects to it
+  }
+  if (name.size() + offset >= sizeof where.sun_path) return Answer::Unreachable;
+  std::memcpy(where.sun_path + offset, name.data(), name.size());
+  const auto length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + name.size() + (1 - offset));
+  return Ask(reinterpret_cast<const sockaddr*>(&where), length, AF_UNIX, deadline);
+}
+
+Answer AskTcp(const BusAddress& address, Clock::time_point deadline) {
+  const auto host = address.Keys.find("host");
+  const auto port = address.Keys.find("port");
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host != address.Keys.end() ? host->second.c_str() : "localhost",
+                  port != address.Keys.end() ? port->second.c_str() : "0", &hints, &found) != 0)
+    return Answer::Unreachable;
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(found, &freeaddrinfo);
+  for (const addrinfo* each = found; each != nullptr; each = each->ai_next) {
+    const Answer answer = Ask(each->ai_addr, each->ai_addrlen, each->ai_family, deadline);
+    if (answer != Answer::Unreachable) return answer;
+  }
+  return Answer::Unreachable;
+}
+
+// What the toolkit would meet at the address list: the first entry that can
+// be reached is the one the library keeps.
+Answer AskList(const std::string& text) {
+  const Clock::time_point deadline = Clock::now() + kBusAnswerWait;
+  for (const BusAddress& address : AddressList(text)) {
+    Answer answer = Answer::Answers;  // a kind not tried here is the library's to judge
+    if (address.Transport == "unix") answer = AskUnix(address, deadline);
+    if (address.Transport == "tcp" || address.Transport == "nonce-tcp")
+      answer = AskTcp(address, deadline);
+    if (address.Transport == "autolaunch") answer = Answer::Silent;  // it would start a bus
+    if (answer != Answer::Unreachable) return answer;
+  }
+  return Answer::Unreachable;
+}
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// NOLINTNEXTLINE(concurrency-mt-unsafe): before the toolkit, no other thread runs
+void SetVariable(const char* name, const char* value) { setenv(name, value, 1); }
+
+void ForgetSessionBusThatDoesNotAnswer() {
+  constexpr const char* kVariable = "DBUS_SESSION_BUS_ADDRESS";
+  std::string address = Variable(kVariable);
+  if (address.empty()) {
+    // The library's own place for the user's bus, tried before it starts one.
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (!runtime.empty() && stat((runtime + "/bus").c_str(), &status) == 0 &&
+        S_ISSOCK(status.st_mode) && AskList("unix:path=" + runtime + "/bus") == Answer::Answers)
+      return;
+    SetVariable(kVariable, kNoBus);
+    return;
+  }
+  if (AskList(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
+}
+
+void ForgetAccessibilityBusThatDoesNotAnswer() {
+  constexpr const char* kVariable = "AT_SPI_BUS_ADDRESS";
+  const std::string address = Variable(kVariable);
+  if (!address.empty() && AskList(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
+}
+
+}  // namespace
+
+void ForgetBusesThatDoNotAnswer() {
+  ForgetSessionBusThatDoesNotAnswer();
+  ForgetAccessibilityBusThatDoesNotAnswer();
+}

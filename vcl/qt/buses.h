@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's message buses as the start finds them (see vcl/buses.cpp).
+#pragma once
+
+#include <chrono>
+
+// How long a bus may take to answer before it counts as absent for the run.
+// A running daemon answers within a millisecond; a busy one at login within
+// tens of milliseconds.
+constexpr std::chrono::milliseconds kBusAnswerWait{400};
+
+// Called before the toolkit starts: a session or accessibility bus named by
+// the environment that does not answer within kBusAnswerWait, and a session
+// bus that is not there at all, are made to count as absent for the run, so
+// the toolkit neither waits on one nor starts one.
+void ForgetBusesThatDoNotAnswer();
