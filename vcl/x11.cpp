@@ -29,9 +29,14 @@
 namespace {
 
 // How long a window manager that says it answers frame-extent requests gets
-// to answer; past it the window is placed as if it had no frame.
-constexpr std::chrono::milliseconds kFrameAnswerWait{1000};
+// to answer; past it the window is placed as if it had no frame, off centre
+// and, on a small screen, with its frame's corner off the screen. A busy one
+// (an old computer, a loaded one, one still starting with the session)
+// answers in seconds rather than milliseconds. Only a window manager that
+// claims the request and never answers costs the whole wait.
+constexpr std::chrono::milliseconds kFrameAnswerWait{5000};
 constexpr std::chrono::milliseconds kFramePoll{2};
+constexpr std::chrono::milliseconds kFrameAskAgain{250};
 
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -78,20 +83,29 @@ QMargins FrameExtentsFromWindowManager(xcb_connection_t* connection, xcb_window_
   message.format = 32;
   message.window = window;
   message.type = request;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  const auto ask = [&] {
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+  };
 
-  const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerWait;
+  // Asked again now and then: a window manager still starting (the program
+  // started with the session) drops a request that comes before it is ready.
+  const auto start = std::chrono::steady_clock::now();
+  auto nextAsk = start;
   do {
+    if (std::chrono::steady_clock::now() >= nextAsk) {
+      ask();
+      nextAsk += kFrameAskAgain;
+    }
     const std::vector<std::uint32_t> values =
         Cardinals(connection, window, extents, XCB_ATOM_CARDINAL, 4);
     if (values.size() == 4)  // left, right, top, bottom
       return {static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
               static_cast<int>(values[3])};
     std::this_thread::sleep_for(kFramePoll);
-  } while (std::chrono::steady_clock::now() < deadline);
+  } while (std::chrono::steady_clock::now() < start + kFrameAnswerWait);
   return {};
 }
 

@@ -3,14 +3,18 @@
 """Where the main window appears on a real X screen: centred by its frame as the window manager
 draws it (read from _NET_FRAME_EXTENTS), mapped there at once rather than moved after, and on a
 screen too small for it with the top-left corner of its frame on the screen. A message box
-(wm-box) is placed by the same rule.
+(wm-box) is placed by the same rule. A window manager slow to answer (wm-slow, wm-small-slow:
+openbox stopped from before the program's window exists until SLOW_WM seconds after) must not
+change where the window goes: on a loaded or old computer the window manager answers late.
 
 Usage: window_placement_test.py PROGRAM SCENARIO
-       (SCENARIO: wm | wm-scaled | wm-small | small | small-scaled | wm-box)
+       (SCENARIO: wm | wm-scaled | wm-small | small | small-scaled | wm-box | wm-slow |
+        wm-small-slow)
 """
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -22,22 +26,27 @@ from xsession import Failure  # noqa: E402
 WAIT = 10.0  # seconds any one thing may take to appear
 STORED_CAPTION = " Wizzo's Numberthon - In MULTIPLICATION Mode"
 WATCH = 1.0  # seconds the window is watched for a move once it is on the screen
+# Seconds the window manager stays stopped once the program's window exists: longer than a
+# loaded machine's window manager takes to answer, shorter than WAIT.
+SLOW_WM = 2.5
 
-# name: (screen size, window manager, toolkit scale factor)
+# name: (screen size, window manager, toolkit scale factor, window manager slow to answer)
 SCENARIOS = {
-    "wm": ((1024, 768), True, 1),
-    "wm-scaled": ((1024, 768), True, 2),
-    "wm-small": ((400, 300), True, 1),
-    "small": ((400, 300), False, 1),
-    "small-scaled": ((400, 300), False, 2),
-    "wm-box": ((1024, 768), True, 1),
+    "wm": ((1024, 768), True, 1, False),
+    "wm-scaled": ((1024, 768), True, 2, False),
+    "wm-small": ((400, 300), True, 1, False),
+    "small": ((400, 300), False, 1, False),
+    "small-scaled": ((400, 300), False, 2, False),
+    "wm-box": ((1024, 768), True, 1, False),
+    "wm-slow": ((1024, 768), True, 1, True),
+    "wm-small-slow": ((400, 300), True, 1, True),
 }
 BOX_CAPTION = "Information"  # of the box that says "Please try again."
 
 
 class Desktop:
     def __init__(self, scenario):
-        (self.width, self.height), self.with_wm, self.scale = SCENARIOS[scenario]
+        (self.width, self.height), self.with_wm, self.scale, self.slow_wm = SCENARIOS[scenario]
         self.x = xsession.XSession("gridwise-placement-", WAIT)
         # The window manager keeps its state under these, not in the user's home.
         self.x.env.update(XDG_CONFIG_HOME=os.path.join(self.x.dir, "config"),
@@ -61,12 +70,27 @@ class Desktop:
         self.x.start_display(self.width, self.height)
         print(f"Xvfb {self.width}x{self.height} on {self.x.display}", flush=True)
         if self.with_wm:
-            self.x.start(["openbox", "--sm-disable"], "openbox.log")
+            window_manager = self.x.start(["openbox", "--sm-disable"], "openbox.log")
             xsession.wait_for("openbox to manage the screen", self.window_manager_running,
                               WAIT, describe=lambda: self.x.log("openbox.log"))
         if self.scale != 1:
             self.x.env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.app = self.x.start([program], "program.log")
+        if not self.slow_wm:
+            self.app = self.x.start([program], "program.log")
+            return
+        # Stopped, openbox answers neither the frame-extents request nor the map until it goes
+        # on; by then the program has asked and is waiting (or, given up, has shown its window).
+        window_manager.send_signal(signal.SIGSTOP)
+        try:
+            self.app = self.x.start([program], "program.log")
+            xsession.wait_for("the program's window to exist", self.program_window_exists, WAIT,
+                              describe=lambda: self.x.log("program.log"))
+            time.sleep(SLOW_WM)
+        finally:
+            window_manager.send_signal(signal.SIGCONT)
+
+    def program_window_exists(self):
+        return bool(self.run("xdotool", "search", "--name", "Numberthon").stdout.split())
 
     def window_manager_running(self):
         done = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
