@@ -330,10 +330,8 @@ class NamedComboBox : public QAccessibleWidget {
     return QAccessibleWidget::actionNames() << showMenuAction();
   }
   void doAction(const QString& action) override {
-    if (action == showMenuAction())
-      static_cast<QComboBox*>(widget())->showPopup();
-    else
-      QAccessibleWidget::doAction(action);
+    if (!FocusForAssistiveClient(widget())) return;
+    if (action == showMenuAction()) static_cast<QComboBox*>(widget())->showPopup();
   }
 };
 
@@ -428,7 +426,11 @@ class NamedEdit : public QAccessibleWidget,
   }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    edit()->replaceRange(startOffset, endOffset, text);
+    if (FocusForAssistiveClient(edit())) edit()->replaceRange(startOffset, endOffset, text);
+  }
+  void doAction(const QString& action) override {
+    if (FocusForAssistiveClient(edit()) && action != setFocusAction())
+      QAccessibleWidget::doAction(action);
   }
 
  private:

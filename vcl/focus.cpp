@@ -52,6 +52,14 @@
 //   closes (dialogs.cpp).
 // - QLineEdit selects all on focus-in only for the Tab, Backtab and shortcut
 //   reasons; AutoSelect means: select all unless the focus came by a click.
+// - An assistive client (a screen reader, switch access) focuses a control,
+//   writes its text or runs its actions through the control's accessible
+//   interface, which the toolkit answers with a bare setFocus or setText: no
+//   exit event, text in a box the focus never entered, the mode box's list
+//   opened over a window a modal box blocks. The controls' interfaces
+//   (controls.cpp) ask FocusForAssistiveClient first, which refuses while a
+//   modal box is open and otherwise moves the focus by MoveFocus, as a click
+//   would; the request goes on only where the focus then is.
 // - What escapes a handler is caught where the layer called it and reported
 //   through the application's error report (TApplication::RunHandler and
 //   HandlerDone); nothing is thrown through Qt's event loop.
@@ -241,6 +249,21 @@ bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* e
   if (type == QEvent::MouseButtonRelease && mouse->button() == refusedButton_)
     refusedReceiver_ = nullptr;
   return true;
+}
+
+// ---- assistive clients ------------------------------------------------------
+
+bool FocusForAssistiveClient(QWidget* widget) {
+  // Nothing in a window acts while a modal box blocks it, whoever asks.
+  if (const QWidget* modal = QApplication::activeModalWidget();
+      modal != nullptr && modal != widget->window())
+    return false;
+  if (QApplication::activePopupWidget() != nullptr) return false;
+  TWinControl* control = ControlOf(widget);
+  TForm* form = control != nullptr ? control->ParentForm() : nullptr;
+  if (form == nullptr || !control->CanFocus()) return false;
+  if (form->ActiveControl() != control) form->MoveFocus(control, TFocusCause::Code);
+  return form->ActiveControl() == control;
 }
 
 // ---- arrivals -------------------------------------------------------------

@@ -16,6 +16,13 @@ class TWinControl;
 // is no arrival.
 bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event);
 
+// An assistive client asks to focus the control behind the widget, to write
+// its text or to act on it (see vcl/focus.cpp): it may as the pupil may, so
+// never while a modal box blocks the window, and only once the focus has
+// moved there through the form, whose exit check may refuse as for a Tab.
+// True when the control has the focus now, and the request may go on.
+bool FocusForAssistiveClient(QWidget* widget);
+
 // The toolkit application behind the application object: it sees every
 // mouse press before the toolkit moves the focus, so a click's focus move
 // can run the exit event first and be cancelled by it.

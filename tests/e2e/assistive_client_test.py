@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window driven by an assistive client (switch access, a screen reader's commands) through
+AT-SPI, as python3-pyatspi drives it, in a real X session with its own session and accessibility
+buses. What the client asks goes the way the pupil's keys and clicks go:
+
+  grab-wrong      5 typed into the box "1 times 1", then the client focuses "4 times 4": the
+                  answer is checked, "Please try again." and the focus stays with the 5
+  grab-right      1 typed there, then the client focuses "4 times 4": praise, the box coloured,
+                  and the focus in "4 times 4"
+  text-elsewhere  the client writes into a box the focus is not in: the focus moves there first,
+                  so a wrong answer being left refuses the write, a right one lets it through
+  menu-under-box  while "Please try again." is up the client opens the mode box's list: nothing
+                  opens, and after OK the grid still holds the pupil's 5
+
+Usage: assistive_client_test.py PROGRAM SCENARIO
+       assistive_client_test.py --client PID ACTION NAME [VALUE]   (the client, run by the test)
+Screenshots are kept in ./screenshots-assistive-SCENARIO of the working directory.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from real_window_test import (LIME, TOOLS, WAIT, Failure, Window,  # noqa: E402
+                              box_centre, find_main_window, run_scenario)
+import xsession  # noqa: E402  (on the path real_window_test puts it on)
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def client(pid, action, name, value=None):
+    """Runs in a process of its own: one request of an assistive client to the program's control
+    named name, its answer printed as JSON."""
+    import pyatspi
+
+    def ours(accessible):
+        return accessible is not None and accessible.get_process_id() == int(pid)
+
+    deadline = time.monotonic() + WAIT
+    target = None
+    while target is None:
+        apps = [app for app in pyatspi.Registry.getDesktop(0) if ours(app)]
+        for app in apps:
+            target = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name)
+        if target is None:
+            if time.monotonic() > deadline:
+                raise SystemExit(f"no control named {name!r} in the program's tree")
+            time.sleep(0.2)
+    answer = None
+    if action == "grab":
+        answer = bool(target.queryComponent().grabFocus())
+    elif action == "write":
+        answer = bool(target.queryEditableText().setTextContents(value))
+    elif action == "act":
+        actions = target.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        answer = bool(actions.doAction(names.index(value)))
+    elif action == "read":
+        answer = {"text": target.queryText().getText(0, -1),
+                  "focused": target.getState().contains(pyatspi.STATE_FOCUSED)}
+    print(json.dumps(answer), flush=True)
+
+
+class Client:
+    """The assistive client's requests, each from a process of its own: a request the program
+    answers only once a message box it opened is closed must not hold up the test."""
+
+    def __init__(self, s):
+        self.s = s
+
+    def start(self, action, name, value=None):
+        argv = [sys.executable, os.path.abspath(__file__), "--client", str(self.s.app.pid),
+                action, name, *([value] if value is not None else [])]
+        return subprocess.Popen(argv, env=self.s.env(), stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True,
+                                preexec_fn=xsession.die_with_parent)
+
+    def finish(self, request):
+        try:
+            out, err = request.communicate(timeout=WAIT * 2)
+        except subprocess.TimeoutExpired:
+            request.kill()
+            request.communicate()
+            raise Failure("the assistive client's request got no answer")
+        if request.returncode != 0:
+            raise Failure(f"the assistive client failed: {err.strip()}")
+        return json.loads(out)
+
+    def ask(self, action, name, value=None):
+        return self.finish(self.start(action, name, value))
+
+    def expect(self, name, text, focused):
+        seen = self.ask("read", name)
+        self.s.note(f"{name!r}: {seen}")
+        if seen != {"text": text, "focused": focused}:
+            raise Failure(f"the box {name!r} holds {seen['text']!r} and is "
+                          f"{'' if seen['focused'] else 'not '}focused; expected {text!r}, "
+                          f"{'' if focused else 'not '}focused")
+
+
+def close_box_of(s, request, client):
+    """The box the request made the program open: it is there, Return closes it, and then the
+    request is answered."""
+    box = s.wait_window("Information")
+    s.wait_focus(box, "the message box")
+    s.screenshot("box")
+    s.key("Return")
+    s.wait_gone(box)
+    client.finish(request)
+
+
+def scenario_grab_wrong(s, client, main):
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    close_box_of(s, client.start("grab", "4 times 4"), client)
+    client.expect("1 times 1", "5", True)
+    client.expect("4 times 4", "", False)
+
+
+def scenario_grab_right(s, client, main):
+    s.click(main.id, *box_centre(1, 1))
+    s.type("1")
+    close_box_of(s, client.start("grab", "4 times 4"), client)
+    main.expect_boxes([(1, 1)], LIME, "praised")
+    client.expect("4 times 4", "", True)
+
+
+def scenario_text_elsewhere(s, client, main):
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    close_box_of(s, client.start("write", "4 times 4", "16"), client)
+    client.expect("4 times 4", "", False)
+    client.expect("1 times 1", "5", True)
+    # Into the box the focus is in, the text goes at once; then into another box, after the
+    # right answer is praised.
+    client.ask("write", "1 times 1", "1")
+    client.expect("1 times 1", "1", True)
+    close_box_of(s, client.start("write", "2 times 2", "4"), client)
+    client.expect("2 times 2", "4", True)
+    main.expect_boxes([(1, 1)], LIME, "praised")
+
+
+def scenario_menu_under_box(s, client, main):
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    s.key("Tab")
+    box = s.wait_window("Information")
+    before = set(s.visible_windows())
+    client.ask("act", "Mode", "ShowMenu")
+    time.sleep(1)  # a list would be open by now
+    opened = set(s.visible_windows()) - before
+    s.screenshot("after-show-menu")
+    if opened:
+        raise Failure(f"the mode box opened its list under the message box: windows {opened}")
+    s.key("Return")
+    s.wait_gone(box)
+    client.expect("1 times 1", "5", True)
+
+
+SCENARIOS = {"grab-wrong": scenario_grab_wrong, "grab-right": scenario_grab_right,
+             "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box}
+
+
+def main(argv):
+    if len(argv) >= 5 and argv[1] == "--client":
+        client(*argv[2:])
+        return 0
+
+    def run(program, scenario):
+        def prepare(s):
+            s.start_xvfb()
+            home = os.path.join(s.x.dir, "home")
+            os.makedirs(home)
+            s.x.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                           GSETTINGS_BACKEND="memory", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            s.x.env["DBUS_SESSION_BUS_ADDRESS"] = s.x.read_line_from(
+                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+            s.x.start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
+
+        def drive(s):
+            window = find_main_window(s)
+            s.wait_focus(window, "the main window at start-up")
+            SCENARIOS[scenario](s, Client(s), Window(s, window))
+
+        return run_scenario(program, scenario, os.path.abspath(f"screenshots-assistive-{scenario}"),
+                            prepare, drive)
+
+    if not os.path.exists(AT_SPI_BUS_LAUNCHER):
+        print(f"SKIP: not installed: at-spi2-core ({AT_SPI_BUS_LAUNCHER})")
+        return xsession.SKIP
+    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS, (*TOOLS, "dbus-daemon"),
+                         (("pyatspi", "python3-pyatspi"),))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
