@@ -17,8 +17,13 @@ a right answer's praise, a wrong one's "Please try again." and a non-number's er
 between the box's title and its OK button; back in the box after a refused answer, what the
 pupil had typed, whole. In German: the boxes' names and a message once.
 
+Orca refuses to start while another process of its user is named "orca" (it looks with pgrep,
+machine-wide), so it runs in a process namespace of its own (unshare), where it sees only
+itself: another Orca of the same user, a desktop's or another test run's, changes nothing.
+
 Exits 77 (a skip) where Orca or the speech server is not installed, or where another Orca of
-this user is running (Orca runs once per user).
+this user runs and this machine allows no process namespace of the test's own; the skip says
+which Orca it found and why the namespace could not be made.
 """
 
 import os
@@ -44,14 +49,36 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{[^{}]*\}\s*$")
 
 
-def orca_command():
-    """Orca started through its interpreter, so that its process is not named "orca": Orca
-    refuses to start beside another process of that name of the same user, and so would the
-    Orca of each test run beside another run's."""
-    orca = shutil.which("orca")
-    with open(orca, "rb") as script:
-        first = script.readline()
-    return [*(first[2:].decode().split() if first.startswith(b"#!") else []), orca]
+# Orca's own process namespace: user and process ids, and a /proc of its own for pgrep to read;
+# killed with the unshare that made it. The user stays the user outside (the buses check it).
+OWN_PROCESSES = ["unshare", "--map-current-user", "--pid", "--fork", "--kill-child",
+                 "--mount-proc", "--"]
+
+
+def own_processes_unavailable():
+    """Why Orca cannot run in a process namespace of its own here, or None when it can."""
+    if shutil.which("unshare") is None:
+        return "unshare (util-linux) is not installed"
+    done = subprocess.run([*OWN_PROCESSES, "true"], capture_output=True, text=True)
+    if done.returncode != 0:
+        return f"{' '.join(OWN_PROCESSES[:-1])} failed: {done.stderr.strip() or done.returncode}"
+    return None
+
+
+def other_orcas():
+    """The other Orcas of this user as Orca itself finds them: pid and command line each."""
+    found = []
+    pids = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                          text=True).stdout.split()
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            command = ""
+        command = command or "(ended, or no command line)"
+        found.append(f"pid {pid}: {command}")
+    return found
 
 
 class OrcaLog:
@@ -100,6 +127,7 @@ class OrcaLog:
 class Desktop(xsession.XSession):
     def __init__(self):
         super().__init__("gridwise-orca-", WAIT)
+        self.own_processes = own_processes_unavailable() is None
         self.orca = None
         self.log_of_orca = None
         self.app = None
@@ -160,8 +188,11 @@ class Desktop(xsession.XSession):
         os.makedirs(prefs)
         # Kept in the working directory, for a look after a failure.
         self.log_of_orca = OrcaLog(os.path.abspath("orca-debug.log"))
-        self.orca = self.start([*orca_command(), "--user-prefs", prefs, "--disable", "braille",
-                                "--debug-file", self.log_of_orca.terminal], "orca.log")
+        command = ["orca", "--user-prefs", prefs, "--disable", "braille", "--debug-file",
+                   self.log_of_orca.terminal]
+        if self.own_processes:
+            command = [*OWN_PROCESSES, *command]
+        self.orca = self.start(command, "orca.log")
         # It greets the pupil once it listens.
         self.wait_for_utterance("Orca to start", 0, lambda said: said)
 
@@ -270,12 +301,15 @@ def skip_unless_orca_can_start():
     if not os.path.exists(AT_SPI_BUS_LAUNCHER):
         print(f"SKIP: not installed: at-spi2-core ({AT_SPI_BUS_LAUNCHER})")
         sys.exit(xsession.SKIP)
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
-                            text=True).stdout.split()
+    why_not = own_processes_unavailable()
+    if why_not is None:
+        return
+    others = other_orcas()
     if others:
-        # Orca refuses to start beside one already running for this user.
-        print(f"SKIP: another Orca of this user is running (pid {' '.join(others)})")
+        print(f"SKIP: Orca refuses to start beside another Orca of this user ({'; '.join(others)}),"
+              f" and it cannot run apart from it: {why_not}")
         sys.exit(xsession.SKIP)
+    print(f"note: Orca runs beside this user's other processes ({why_not})", flush=True)
 
 
 def run(program):
