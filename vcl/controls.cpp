@@ -265,7 +265,37 @@ void EditWidget::hideSelectionWhileInactive() {
   setPalette(colours);
 }
 
+namespace {
+
+// The part of widget that the siblings stacked over it leave showing, in its
+// own coordinates: a box's neighbour in the next row covers its bottom pixel.
+QRect UncoveredRect(const QWidget* widget) {
+  QRect shown = widget->geometry();
+  const QObjectList& siblings = widget->parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+    const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+    if (sibling == nullptr || sibling->isWindow() || sibling->isHidden()) continue;
+    const QRect over = sibling->geometry() & shown;
+    if (over.isEmpty()) continue;
+    if (over.left() <= shown.left() && over.right() >= shown.right()) {
+      if (over.bottom() >= shown.bottom())
+        shown.setBottom(over.top() - 1);
+      else if (over.top() <= shown.top())
+        shown.setTop(over.bottom() + 1);
+    } else if (over.top() <= shown.top() && over.bottom() >= shown.bottom()) {
+      if (over.right() >= shown.right())
+        shown.setRight(over.left() - 1);
+      else if (over.left() <= shown.left())
+        shown.setLeft(over.right() + 1);
+    }
+  }
+  return shown.translated(-widget->pos());
+}
+
+}  // namespace
+
 void EditWidget::focusInEvent(QFocusEvent* event) {
+  if (parentWidget() != nullptr) uncovered_ = UncoveredRect(this);
   QLineEdit::focusInEvent(event);
   if (!NoteFocusArrival(edit_, event)) return;
   // The toolkit already selects all when tabbed into; code and refocusing need it here.
@@ -276,7 +306,30 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!hasFrame()) return;
   QPainter painter(this);
-  qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+  if (hasFocus())
+    paintFocusMark(painter);
+  else
+    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+}
+
+void EditWidget::paintFocusMark(QPainter& painter) {
+  constexpr int kWidth = 2;
+  const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor inside = palette().color(QPalette::Base);
+  const QColor outside =
+      (parentWidget() != nullptr ? parentWidget()->palette() : palette()).color(QPalette::Window);
+  // Painted again at every blink of the caret: the colour is worked out
+  // once for the colours it stands between.
+  if (!focusMark_ || focusMark_->highlight != highlight.rgb() ||
+      focusMark_->inside != inside.rgb() || focusMark_->outside != outside.rgb())
+    focusMark_ = FocusMark{highlight.rgb(), inside.rgb(), outside.rgb(),
+                           NearestMarkColor(highlight, inside, outside).rgb()};
+  const QColor mark = QColor::fromRgb(focusMark_->mark);
+  const QRect frame = uncovered_.isValid() ? uncovered_ & rect() : rect();
+  painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), kWidth), mark);
+  painter.fillRect(QRect(frame.left(), frame.bottom() - kWidth + 1, frame.width(), kWidth), mark);
+  painter.fillRect(QRect(frame.left(), frame.top(), kWidth, frame.height()), mark);
+  painter.fillRect(QRect(frame.right() - kWidth + 1, frame.top(), kWidth, frame.height()), mark);
 }
 
 QRect EditWidget::characterRect(int offset) const {

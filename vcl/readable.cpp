@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -143,4 +144,35 @@ QColor NearestReadableColor(const QColor& text, const QColor& background) {
                        : lightness - *darker <= *lighter - lightness ? *darker
                                                                      : *lighter;
   return Drawn(hue, saturation, chosen);
+}
+
+QColor NearestMarkColor(const QColor& mark, const QColor& inside, const QColor& outside) {
+  const auto lesserContrast = [&](const QColor& colour) {
+    return std::min(ContrastRatio(colour, inside), ContrastRatio(colour, outside));
+  };
+  if (lesserContrast(mark) >= kMarkContrast) return mark;
+  float hue = 0;
+  float saturation = 0;
+  float lightness = 0;
+  mark.getHslF(&hue, &saturation, &lightness);
+  if (hue < 0) hue = 0;
+  // Two backgrounds make the readable lightnesses a band, not a half-line:
+  // every drawable lightness is tried, nearest first.
+  constexpr int kSteps = 255;
+  const int from = static_cast<int>(std::lround(lightness * kSteps));
+  QColor best = mark;
+  double bestContrast = lesserContrast(mark);
+  for (int distance = 1; distance <= kSteps; ++distance) {
+    for (const int step : {from - distance, from + distance}) {
+      if (step < 0 || step > kSteps) continue;
+      const QColor candidate = Drawn(hue, saturation, static_cast<float>(step) / kSteps);
+      const double contrast = lesserContrast(candidate);
+      if (contrast >= kMarkContrast) return candidate;
+      if (contrast > bestContrast) {
+        best = candidate;
+        bestContrast = contrast;
+      }
+    }
+  }
+  return best;
 }

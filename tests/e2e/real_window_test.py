@@ -406,6 +406,51 @@ def highlighted_pixels(shot, origin, column, row):
                if (lambda r, g, b: b > r + 60)(*shot.pixel(x, y)))
 
 
+def framed(shot, origin, column, row):
+    """Whether the box wears the focused box's frame: two pixels of one bluish colour (the
+    light palette's highlight) at the middle of its top, left and right edges."""
+    x0, y0 = box_origin(column, row)
+    x0, y0 = x0 + origin[0], y0 + origin[1]
+    edge = [shot.pixel(x0 + 20, y0), shot.pixel(x0 + 20, y0 + 1), shot.pixel(x0, y0 + 10),
+            shot.pixel(x0 + 1, y0 + 10), shot.pixel(x0 + 39, y0 + 10), shot.pixel(x0 + 38, y0 + 10)]
+    return len(set(edge)) == 1 and (lambda r, g, b: b > r + 60)(*edge[0])
+
+
+def scenario_focus_mark(s):
+    """The focused box, and it alone, wears a frame: at start-up the top-left box, after Tab the
+    next one, and after a praise is closed the box the focus went on to, the answered box
+    keeping its green."""
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+
+    def expect_framed(cell, label):
+        cells = [(0, 0), (1, 0), (3, 4), (4, 4)]
+        seen = []
+
+        def probe():
+            shot = s.grab()
+            seen.append((shot, [c for c in cells if framed(shot, main.origin, *c)]))
+            return seen[-1][1] == [cell]
+
+        try:
+            s.wait_until(f"a frame on the box at {cell} alone", probe, timeout=5)
+        except Failure as failure:
+            s.keep(seen[-1][0], label + "-FAILED")
+            raise Failure(f"framed boxes {seen[-1][1]}, expected [{cell}]; {failure}")
+        s.keep(seen[-1][0], label)
+        s.note(f"{label}: the box at {cell} alone is framed")
+
+    expect_framed((0, 0), "startup-framed")
+    s.key("Tab")
+    expect_framed((1, 0), "tab-framed")
+    box = main.answer(3, 4, str(3 * 4), "Information")
+    main.dismiss(box, "praise-box")
+    expect_framed((4, 4), "after-praise-framed")
+    main.expect_boxes([(3, 4)], LIME, "answered-box-green")
+    close_and_expect_status_0(s, window)
+
+
 def scenario_inactive(s):
     """A selection is shown while the window is active only: another window taking the keyboard
     hides it, coming back shows it again."""
@@ -607,7 +652,8 @@ def scenario_german(s):
 
 SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german,
              "inactive": scenario_inactive, "reverse": scenario_reverse,
-             "refused_right_click": scenario_refused_right_click}
+             "refused_right_click": scenario_refused_right_click,
+             "focus_mark": scenario_focus_mark}
 
 
 # What every scenario of a session needs on the machine.

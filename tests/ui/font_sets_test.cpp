@@ -4,9 +4,11 @@
 // factors), in each desktop palette: every label and every line of a message
 // box shows its text whole, its ink inside the control. Fonts differ from set
 // to set, so a control is only compared with itself drawn with room to spare.
+// The focused box wears a frame a child finds at a glance, whatever its verdict.
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "drawn_text.h"
 #include "gwmain_fixture.h"
 #include "palettes.h"
+#include "vcl/qt/readable.h"
 
 namespace {
 
@@ -109,6 +112,125 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, FontSetMessageTest,
     testing::Combine(testing::ValuesIn(kMessages), testing::ValuesIn(kPalettes)),
     [](const testing::TestParamInfo<std::tuple<MessageCase, const char*>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
+
+// ---- the focused box's frame ------------------------------------------------------
+
+struct VerdictCase {
+  const char* name;
+  QString modeLetter;  // typed over the mode box's text; empty: multiplication
+  int answer;          // right at column 3, row 2 in that mode; -1: the box is left blank
+  QColor colour;       // the box's colour after it
+  friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const VerdictCase kVerdicts[] = {
+    {"Blank", "", -1, QColor()},
+    {"Multiplication", "", 6, QColor(0, 255, 0)},
+    {"Addition", "a", 5, QColor(255, 255, 0)},
+    {"Subtraction", "s", 1, QColor(0, 255, 255)},
+};
+
+// Along one line of the window's pixels, from a point outside a box inwards:
+// what lies outside, the run of the frame's colour and what lies inside it.
+struct Crossing {
+  QColor outside, inside;
+  int run = 0;
+};
+
+Crossing Cross(const QImage& image, QPoint from, QPoint step, const QColor& mark, bool blended) {
+  Crossing crossing;
+  QPoint at = from;
+  for (int i = 0; i < 16 && image.pixelColor(at) != mark; ++i) {
+    crossing.outside = image.pixelColor(at);
+    at += step;
+  }
+  for (; image.pixelColor(at) == mark && crossing.run < 64; at += step) ++crossing.run;
+  // A frame of a fractional number of device pixels ends in a blended one.
+  if (blended) at += step;
+  crossing.inside = image.pixelColor(at);
+  return crossing;
+}
+
+class FocusMarkTest : public FontSetTest,
+                      public testing::WithParamInterface<std::tuple<VerdictCase, const char*>> {
+  [[nodiscard]] const char* paletteName() const override { return std::get<1>(GetParam()); }
+};
+
+TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
+  const VerdictCase& verdict = std::get<0>(GetParam());
+  ModalBoxes boxes;  // the praise, closed
+  if (!verdict.modeLetter.isEmpty()) {
+    key(Qt::Key_Tab, Qt::ShiftModifier);  // to the mode box, its text selected
+    type(verdict.modeLetter);
+  }
+  TEdit* const marked = box(3, 2);
+  click(marked);
+  if (verdict.answer >= 0) {
+    type(QString::number(verdict.answer));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Delete);  // the colour stays; no text or caret to step over
+    ASSERT_EQ(boxes.seen().size(), 1U);
+  }
+  ASSERT_EQ(focused(), marked);
+  QWidget* const edit = marked->Handle();
+  const QColor boxColour = edit->palette().color(QPalette::Base);
+  if (verdict.colour.isValid()) {
+    EXPECT_EQ(boxColour, verdict.colour);
+  }
+  const QColor window = form().Handle()->palette().color(QPalette::Window);
+  const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+
+  const QImage image = form().Handle()->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  const auto device = [ratio](double logical) { return static_cast<int>(logical * ratio); };
+  const QRect box = edit->geometry();
+  const int belowTop = box.bottom();  // the next row's box covers this one's last pixel row
+  const int midX = device(box.center().x());
+  const int midY = device(box.top() + (belowTop - box.top()) / 2.0);
+  const QColor mark = image.pixelColor(midX, device(box.top()) + 1);
+  const struct {
+    const char* side;
+    QPoint from, step;
+  } sides[] = {
+      {"top", {midX, device(box.top()) - 2}, {0, 1}},
+      {"bottom", {midX, device(belowTop) + 2}, {0, -1}},
+      {"left", {device(box.left()) - 2, midY}, {1, 0}},
+      {"right", {device(box.right() + 1) + 2, midY}, {-1, 0}},
+  };
+  const int thickness = static_cast<int>(2 * ratio);
+  const bool blended = thickness != 2 * ratio;
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    const Crossing crossing = Cross(image, side.from, side.step, mark, blended);
+    EXPECT_GE(crossing.run, thickness) << "frame " << mark.name().toStdString();
+    // The caret stands just inside the left edge; the box's colour elsewhere.
+    if (std::string_view(side.side) != "left") {
+      EXPECT_EQ(crossing.inside, boxColour) << crossing.inside.name().toStdString();
+    }
+  }
+  EXPECT_GE(ContrastRatio(mark, boxColour), 3.0)
+      << mark.name().toStdString() << " on " << boxColour.name().toStdString();
+  EXPECT_GE(ContrastRatio(mark, window), 3.0)
+      << mark.name().toStdString() << " beside " << window.name().toStdString();
+  if (highlight.hslSaturation() > 0) {
+    EXPECT_NEAR(mark.hslHue(), highlight.hslHue(), 3)
+        << mark.name().toStdString() << ", not of the highlight's hue "
+        << highlight.name().toStdString();
+  }
+
+  key(Qt::Key_Tab);
+  const QImage left = form().Handle()->grab().toImage();
+  EXPECT_NE(left.pixelColor(midX, device(box.top()) + 1), mark) << "the box left keeps a frame";
+  EXPECT_EQ(left.pixelColor(midX, midY), boxColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, FocusMarkTest,
+    testing::Combine(testing::ValuesIn(kVerdicts), testing::ValuesIn(kPalettes)),
+    [](const testing::TestParamInfo<std::tuple<VerdictCase, const char*>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
     });
 

@@ -2,7 +2,7 @@
 // What the controls look like, read from their pixels under each style the
 // toolkit offers here: the edit's sunken border and the header's pressed
 // section, both the two-pixel sunken edge (dark top and left, light bottom
-// and right) whatever the style draws itself.
+// and right) whatever the style draws itself, and the focused edit's frame.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "test_form.h"
@@ -142,12 +143,39 @@ class LookTest : public testing::TestWithParam<std::string> {
 TEST_P(LookTest, EditHasTheSunkenBorderWhateverItsColour) {
   for (const char* name : {"edtPlain", "edtLime"}) {
     SCOPED_TRACE(name);
+    // The focused box is framed instead: the other one has the focus.
+    form_->Get<TEdit>(std::string_view(name) == "edtPlain" ? "edtLime" : "edtPlain")->SetFocus();
     QWidget* edit = form_->Get<TEdit>(name)->Handle();
+    ASSERT_FALSE(edit->hasFocus());
     const QImage pixels = edit->grab().toImage();
     ExpectSunken(pixels, edit->rect(), SunkenEdge(edit->palette()));
     EXPECT_EQ(Rgb(pixels.pixelColor(edit->width() / 2, 3)),
               Rgb(edit->palette().color(QPalette::Base)))
         << "inside the border, the box's colour";
+  }
+}
+
+// The focused box's two-pixel frame is of one colour all round, whatever
+// the style draws, and its inside keeps the box's colour.
+TEST_P(LookTest, FocusedEditIsFramedWhateverItsColour) {
+  for (const char* name : {"edtPlain", "edtLime"}) {
+    SCOPED_TRACE(name);
+    TEdit* const control = form_->Get<TEdit>(name);
+    control->SetFocus();
+    QWidget* edit = control->Handle();
+    ASSERT_TRUE(edit->hasFocus());
+    const QImage pixels = edit->grab().toImage();
+    const QRect rect = edit->rect();
+    const std::string mark = Rgb(pixels.pixelColor(rect.center().x(), 0));
+    EXPECT_NE(mark, Rgb(edit->palette().color(QPalette::Dark))) << "still the sunken edge";
+    for (const QPoint at :
+         {QPoint(rect.center().x(), 1), QPoint(0, rect.center().y()), QPoint(1, rect.center().y()),
+          QPoint(rect.right(), rect.center().y()), QPoint(rect.right() - 1, rect.center().y()),
+          QPoint(rect.center().x(), rect.bottom()), QPoint(rect.center().x(), rect.bottom() - 1)})
+      EXPECT_EQ(Rgb(pixels.pixelColor(at)), mark) << at.x() << "," << at.y();
+    EXPECT_EQ(Rgb(pixels.pixelColor(rect.right() - 3, 3)),
+              Rgb(edit->palette().color(QPalette::Base)))
+        << "inside the frame, the box's colour";
   }
 }
 

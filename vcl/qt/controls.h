@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QWidget>
+#include <optional>
 
 #include "vcl/controls.h"
 #include "vcl/qt/singleundolineedit.h"
@@ -47,10 +48,21 @@ class EditWidget : public SingleUndoLineEdit, public ControlLink {
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  // The sunken two-pixel border, whatever the style draws.
+  // The sunken two-pixel border, whatever the style draws; while the box
+  // has the focus, a frame a child finds at a glance in its place.
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The frame of the focused box: two pixels of the desktop's highlight,
+  // made to stand out from the box's colour and the window's around it,
+  // inside what the boxes stacked over this one leave showing.
+  void paintFocusMark(QPainter& painter);
+  struct FocusMark {
+    QRgb highlight, inside, outside, mark;
+  };
+  std::optional<FocusMark> focusMark_;
+  QRect uncovered_;
+
   // The box has no focus while its window is inactive, and then shows no
   // selection: the inactive window's colours draw a selection as none.
   void hideSelectionWhileInactive();

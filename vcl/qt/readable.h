@@ -8,6 +8,10 @@
 // At least this much contrast between a text and its background (WCAG 2 AA).
 inline constexpr double kReadableContrast = 4.5;
 
+// At least this much contrast between a mark that is not text (the focused
+// box's frame) and what is next to it (WCAG 2 non-text contrast).
+inline constexpr double kMarkContrast = 3.0;
+
 // WCAG 2 relative luminance, 0 (black) to 1 (white), of an 8-bit sRGB colour.
 double RelativeLuminance(const QColor& color);
 // (lighter + 0.05) / (darker + 0.05): 1 to 21.
@@ -19,3 +23,7 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor NearestReadableColor(const QColor& text, const QColor& background);
 // Black or white, whichever is more readable on background.
 QColor PlainestReadableColor(const QColor& background);
+// The colour of mark's hue and saturation nearest to it in lightness that
+// keeps kMarkContrast against both inside and outside (mark itself when it
+// does); when none does, the one whose lesser contrast is the largest.
+QColor NearestMarkColor(const QColor& mark, const QColor& inside, const QColor& outside);
