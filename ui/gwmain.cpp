@@ -16,17 +16,13 @@ extern const std::string_view gwmainFormStream;
 TfrmGridwise* frmGridwise = nullptr;
 
 namespace {
-// The handlers the description binds events to, by name.
-constexpr TPublishedMethod kPublishedMethods[] = {
-    {"FormCreate", &CallPublishedMethod<&TfrmGridwise::FormCreate>},
-    {"edt00Exit", &CallPublishedMethod<&TfrmGridwise::edt00Exit>},
-    {"cbxModeChange", &CallPublishedMethod<&TfrmGridwise::cbxModeChange>},
-};
+// The controls' fields and the handlers, as the description names them
+// (generated from it: a handler it binds that the class lacks fails to compile).
 constexpr TPublishedTable kPublished{TfrmGridwiseFields::DescribedClassName,
                                      TfrmGridwiseFields::DescriptionName,
                                      &gwmainFormStream,
                                      TfrmGridwiseFieldsTable,
-                                     kPublishedMethods,
+                                     TfrmGridwiseMethodsTable<TfrmGridwise>,
                                      &BuildForm};
 }  // namespace
 

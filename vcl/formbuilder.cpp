@@ -5,8 +5,10 @@
 // The build has checked the description; what only the form class knows
 // (its fields and handlers) is checked here, at the description's place.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vcl/combobox.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using FormStream::TClass;
+using FormStream::TKind;
 using FormStream::TProperty;
 using FormStream::TStoredValue;
 
@@ -27,16 +30,70 @@ struct TBounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// What a setter is handed besides its control and value.
+// What a setter of the property table (formstream.h) is handed besides its
+// control c and value v: the builder's services, as ctx.
 struct TSetterContext {
   TFormBuilder& Builder;
   TBounds& Bounds;
+  TProperty Property;  // the property being set
+
+  [[nodiscard]] TNotifyEvent Handler(const TStoredValue& value) const;
+  [[nodiscard]] std::string Translated(std::string_view text) const;
+  [[nodiscard]] std::vector<std::string> Translated(
+      const std::vector<std::string_view>& texts) const;
+  // The caption a control shows for its stored one.
+  [[nodiscard]] std::string Caption(const TForm&, std::string_view text) const {
+    return Translated(text);
+  }
+  [[nodiscard]] std::string Caption(const TLabel&, std::string_view text) const {
+    return IsTranslatedLabelCaption(text) ? Translated(text) : std::string(text);
+  }
+  [[nodiscard]] static std::string Caption(const TPanel&, std::string_view text) {
+    return std::string(text);
+  }
 };
 
-template <class T>
-using TSetter = void (*)(T&, const TStoredValue&, TSetterContext&);
-template <class T>
-using TSetterTable = std::array<TSetter<T>, FormStream::kPropertyCount>;
+// An Enum or FontStyles value, which becomes the type its setter takes.
+struct TStoredChoice {
+  std::uint8_t Value;
+  template <class T>
+  requires std::is_enum_v<T> || std::is_integral_v<T>
+  operator T() const {  // NOLINT(google-explicit-constructor): the setter's own type
+    return static_cast<T>(Value);
+  }
+};
+
+// A stored value as the type of its kind.
+template <TKind Kind>
+decltype(auto) StoredAs(const TStoredValue& stored) {
+  if constexpr (Kind == TKind::Integer) {
+    return stored.Integer;
+  } else if constexpr (Kind == TKind::Boolean) {
+    return stored.Integer != 0;
+  } else if constexpr (Kind == TKind::String) {
+    return std::string(stored.Text);
+  } else if constexpr (Kind == TKind::Color) {
+    return stored.Color;
+  } else if constexpr (Kind == TKind::Enum || Kind == TKind::FontStyles) {
+    return TStoredChoice{static_cast<std::uint8_t>(stored.Integer)};
+  } else if constexpr (Kind == TKind::Handler) {
+    return (stored);  // its name and place
+  } else if constexpr (Kind == TKind::Strings) {
+    return (stored.Strings);
+  } else {
+    static_assert(Kind == TKind::Sections);
+    return (stored.Sections);
+  }
+}
+
+std::vector<THeaderSection> HeaderSections(const std::vector<FormStream::TStoredSection>& stored) {
+  std::vector<THeaderSection> sections;
+  sections.reserve(stored.size());
+  for (const FormStream::TStoredSection& section : stored)
+    sections.push_back(THeaderSection{section.Width, std::string(section.Text),
+                                      static_cast<TAlignment>(section.Alignment)});
+  return sections;
+}
 
 class TFormBuilder final : public FormStream::TSink {
  public:
@@ -72,193 +129,59 @@ class TFormBuilder final : public FormStream::TSink {
   std::vector<bool> FFieldBound;
 };
 
+TNotifyEvent TSetterContext::Handler(const TStoredValue& value) const {
+  return Builder.Handler(Property, value);
+}
+std::string TSetterContext::Translated(std::string_view text) const {
+  return Builder.Translated(text);
+}
+std::vector<std::string> TSetterContext::Translated(
+    const std::vector<std::string_view>& texts) const {
+  std::vector<std::string> translated;
+  translated.reserve(texts.size());
+  for (const std::string_view text : texts) translated.push_back(Builder.Translated(text));
+  return translated;
+}
+
 // ---- the builder's tables, one per class, by property number --------------------
 
+// Each property's setter, as its row in formstream.h writes it, for any class
+// that has the property.
+#define GRIDWISE_PROPERTY_SETTER(property, name, kind, limit, owners, setter) \
+  template <class T>                                                          \
+  void Set##property([[maybe_unused]] T& c, const TStoredValue& stored,       \
+                     [[maybe_unused]] TSetterContext& ctx) {                  \
+    [[maybe_unused]] const auto& v = StoredAs<TKind::kind>(stored);           \
+    setter;                                                                   \
+  }
+GRIDWISE_STORED_PROPERTIES(GRIDWISE_PROPERTY_SETTER)
+#undef GRIDWISE_PROPERTY_SETTER
+
 template <class T>
-constexpr void AddControlSetters(TSetterTable<T>& t) {
-  t[static_cast<std::size_t>(TProperty::Left)] = [](T&, const TStoredValue& v, TSetterContext& c) {
-    c.Bounds.Left = v.Integer;
-  };
-  t[static_cast<std::size_t>(TProperty::Top)] = [](T&, const TStoredValue& v, TSetterContext& c) {
-    c.Bounds.Top = v.Integer;
-  };
-  t[static_cast<std::size_t>(TProperty::Width)] = [](T&, const TStoredValue& v, TSetterContext& c) {
-    c.Bounds.Width = v.Integer;
-  };
-  t[static_cast<std::size_t>(TProperty::Height)] =
-      [](T&, const TStoredValue& v, TSetterContext& c) { c.Bounds.Height = v.Integer; };
-  t[static_cast<std::size_t>(TProperty::Tag)] = [](T& c, const TStoredValue& v, TSetterContext&) {
-    c.Tag = v.Integer;
-  };
-  t[static_cast<std::size_t>(TProperty::Color)] = [](T& c, const TStoredValue& v, TSetterContext&) {
-    c.SetColor(v.Color);
-  };
-  t[static_cast<std::size_t>(TProperty::ParentFont)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetParentFont(v.Integer != 0); };
-  t[static_cast<std::size_t>(TProperty::FontName)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetName(std::string(v.Text)); };
-  t[static_cast<std::size_t>(TProperty::FontHeight)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetHeight(v.Integer); };
-  t[static_cast<std::size_t>(TProperty::FontColor)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.Font().SetColor(v.Color); };
-  t[static_cast<std::size_t>(TProperty::FontStyle)] = [](T& c, const TStoredValue& v,
-                                                         TSetterContext&) {
-    c.Font().SetStyle(static_cast<TFontStyles>(v.Integer));
-  };
+using TSetter = void (*)(T&, const TStoredValue&, TSetterContext&);
+template <class T>
+using TSetterTable = std::array<TSetter<T>, FormStream::kPropertyCount>;
+
+// The setters of the properties the class Cls of T takes, by property number.
+template <class T, TClass Cls>
+constexpr TSetterTable<T> SettersOf() {
+  TSetterTable<T> table{};
+#define GRIDWISE_CLASS_SETTER(property, ...)                                                 \
+  if constexpr (FormStream::Contains(FormStream::ClassProperties(Cls), TProperty::property)) \
+    table.at(static_cast<std::size_t>(TProperty::property)) = &Set##property<T>;
+  GRIDWISE_STORED_PROPERTIES(GRIDWISE_CLASS_SETTER)
+#undef GRIDWISE_CLASS_SETTER
+  return table;
 }
+template <class T, TClass Cls>
+constexpr TSetterTable<T> kSetters = SettersOf<T, Cls>();
 
-template <class T>
-constexpr void AddWinControlSetters(TSetterTable<T>& t) {
-  AddControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::TabOrder)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetTabOrder(v.Integer); };
-  t[static_cast<std::size_t>(TProperty::TabStop)] =
-      [](T& c, const TStoredValue& v, TSetterContext&) { c.SetTabStop(v.Integer != 0); };
-  t[static_cast<std::size_t>(TProperty::OnExit)] = [](T& c, const TStoredValue& v,
-                                                      TSetterContext& ctx) {
-    c.OnExit = ctx.Builder.Handler(TProperty::OnExit, v);
-  };
-}
-
-constexpr TSetterTable<TEdit> kEditSetters = [] {
-  TSetterTable<TEdit> t{};
-  AddWinControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::Text)] =
-      [](TEdit& c, const TStoredValue& v, TSetterContext&) { c.SetText(std::string(v.Text)); };
-  t[static_cast<std::size_t>(TProperty::AutoSelect)] =
-      [](TEdit& c, const TStoredValue& v, TSetterContext&) { c.SetAutoSelect(v.Integer != 0); };
-  return t;
-}();
-
-constexpr TSetterTable<TLabel> kLabelSetters = [] {
-  TSetterTable<TLabel> t{};
-  AddControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::Caption)] = [](TLabel& c, const TStoredValue& v,
-                                                       TSetterContext& ctx) {
-    c.SetCaption(IsTranslatedLabelCaption(v.Text) ? ctx.Builder.Translated(v.Text)
-                                                  : std::string(v.Text));
-  };
-  t[static_cast<std::size_t>(TProperty::Alignment)] = [](TLabel& c, const TStoredValue& v,
-                                                         TSetterContext&) {
-    c.SetAlignment(static_cast<TAlignment>(v.Integer));
-  };
-  t[static_cast<std::size_t>(TProperty::AutoSize)] =
-      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetAutoSize(v.Integer != 0); };
-  t[static_cast<std::size_t>(TProperty::Transparent)] =
-      [](TLabel& c, const TStoredValue& v, TSetterContext&) { c.SetTransparent(v.Integer != 0); };
-  return t;
-}();
-
-constexpr TSetterTable<TPanel> kPanelSetters = [] {
-  TSetterTable<TPanel> t{};
-  AddWinControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::Caption)] =
-      [](TPanel& c, const TStoredValue& v, TSetterContext&) { c.SetCaption(std::string(v.Text)); };
-  t[static_cast<std::size_t>(TProperty::BevelWidth)] =
-      [](TPanel& c, const TStoredValue& v, TSetterContext&) { c.SetBevelWidth(v.Integer); };
-  return t;
-}();
-
-constexpr TSetterTable<THeaderControl> kHeaderSetters = [] {
-  TSetterTable<THeaderControl> t{};
-  AddWinControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::DragReorder)] = [](THeaderControl& c, const TStoredValue& v,
-                                                           TSetterContext&) {
-    c.SetDragReorder(v.Integer != 0);
-  };
-  t[static_cast<std::size_t>(TProperty::Sections)] = [](THeaderControl& c, const TStoredValue& v,
-                                                        TSetterContext&) {
-    std::vector<THeaderSection> sections;
-    sections.reserve(v.Sections.size());
-    for (const FormStream::TStoredSection& stored : v.Sections)
-      sections.push_back(THeaderSection{stored.Width, std::string(stored.Text),
-                                        static_cast<TAlignment>(stored.Alignment)});
-    c.SetSections(sections);
-  };
-  return t;
-}();
-
-constexpr TSetterTable<TComboBox> kComboSetters = [] {
-  TSetterTable<TComboBox> t{};
-  AddWinControlSetters(t);
-  t[static_cast<std::size_t>(TProperty::Items)] = [](TComboBox& c, const TStoredValue& v,
-                                                     TSetterContext& ctx) {
-    std::vector<std::string> items;
-    items.reserve(v.Strings.size());
-    for (const std::string_view item : v.Strings) items.push_back(ctx.Builder.Translated(item));
-    c.SetItems(items);
-  };
-  t[static_cast<std::size_t>(TProperty::OnChange)] = [](TComboBox& c, const TStoredValue& v,
-                                                        TSetterContext& ctx) {
-    c.OnChange = ctx.Builder.Handler(TProperty::OnChange, v);
-  };
-  return t;
-}();
-
-constexpr TSetterTable<TForm> kFormSetters = [] {
-  TSetterTable<TForm> t{};
-  AddControlSetters(t);  // the form's stored bounds are kept apart and never applied
-  t[static_cast<std::size_t>(TProperty::Caption)] = [](TForm& c, const TStoredValue& v,
-                                                       TSetterContext& ctx) {
-    c.SetCaption(ctx.Builder.Translated(v.Text));
-  };
-  t[static_cast<std::size_t>(TProperty::ClientWidth)] = [](TForm& c, const TStoredValue& v,
-                                                           TSetterContext&) {
-    c.SetClientSize(v.Integer, c.ClientHeight());
-  };
-  t[static_cast<std::size_t>(TProperty::ClientHeight)] = [](TForm& c, const TStoredValue& v,
-                                                            TSetterContext&) {
-    c.SetClientSize(c.ClientWidth(), v.Integer);
-  };
-  t[static_cast<std::size_t>(TProperty::BorderStyle)] = [](TForm& c, const TStoredValue& v,
-                                                           TSetterContext&) {
-    c.SetBorderStyle(static_cast<TFormBorderStyle>(v.Integer));
-  };
-  t[static_cast<std::size_t>(TProperty::Position)] = [](TForm& c, const TStoredValue& v,
-                                                        TSetterContext&) {
-    c.SetPosition(static_cast<TPosition>(v.Integer));
-  };
-  t[static_cast<std::size_t>(TProperty::OnCreate)] = [](TForm& c, const TStoredValue& v,
-                                                        TSetterContext& ctx) {
-    c.OnCreate = ctx.Builder.Handler(TProperty::OnCreate, v);
-  };
-  return t;
-}();
-
-// Every property a class takes in the stream has its setter.
-template <class T>
-constexpr bool Covers(const TSetterTable<T>& table, TClass cls) {
-  for (std::size_t i = 1; i < FormStream::kPropertyCount; ++i)
-    if (FormStream::Contains(FormStream::ClassProperties(cls), static_cast<TProperty>(i)) !=
-        (table.at(i) != nullptr))
-      return false;
-  return true;
-}
-static_assert(Covers(kFormSetters, TClass::Form));
-static_assert(Covers(kEditSetters, TClass::Edit));
-static_assert(Covers(kLabelSetters, TClass::Label));
-static_assert(Covers(kPanelSetters, TClass::Panel));
-static_assert(Covers(kHeaderSetters, TClass::HeaderControl));
-static_assert(Covers(kComboSetters, TClass::ComboBox));
-
-template <class T>
-void Set(TControl& control, const TSetterTable<T>& table, TProperty property,
-         const TStoredValue& value, TSetterContext& ctx) {
-  table.at(static_cast<std::size_t>(property))(static_cast<T&>(control), value, ctx);
+template <class T, TClass Cls>
+void Set(TControl& control, TProperty property, const TStoredValue& value, TSetterContext& ctx) {
+  kSetters<T, Cls>.at(static_cast<std::size_t>(property))(static_cast<T&>(control), value, ctx);
 }
 
 // ---- building ----------------------------------------------------------------------
-
-const char* HandlerPropertyName(TProperty property) {
-  switch (property) {
-    case TProperty::OnChange:
-      return "OnChange";
-    case TProperty::OnCreate:
-      return "OnCreate";
-    default:
-      return "OnExit";
-  }
-}
 
 TNotifyEvent TFormBuilder::Handler(TProperty property, const TStoredValue& value) const {
   for (const TPublishedMethod& published : FForm.Published().Methods) {
@@ -266,7 +189,7 @@ TNotifyEvent TFormBuilder::Handler(TProperty property, const TStoredValue& value
     return [form = &FForm, call = published.Call](TObject* Sender) { call(*form, Sender); };
   }
   Fail(value.Pos, "unknown handler '" + std::string(value.Text) + "' for '" +
-                      HandlerPropertyName(property) + "'");
+                      std::string(FormStream::PropertyName(property)) + "'");
 }
 
 void TFormBuilder::Form(std::string_view name, std::string_view className, TFormPos pos) {
@@ -288,21 +211,14 @@ void TFormBuilder::Control(TClass cls, std::string_view name, TFormPos pos) {
   PlaceControl();
   TControl* control = nullptr;
   switch (cls) {
-    case TClass::Edit:
-      control = new TEdit(&FForm, &FForm);
-      break;
-    case TClass::Label:
-      control = new TLabel(&FForm, &FForm);
-      break;
-    case TClass::Panel:
-      control = new TPanel(&FForm, &FForm);
-      break;
-    case TClass::HeaderControl:
-      control = new THeaderControl(&FForm, &FForm);
-      break;
-    default:
-      control = new TComboBox(&FForm, &FForm);
-      break;
+    case TClass::Form:  // the reader refuses it: a form is no control of another
+      Fail(pos, "a form cannot be a control");
+#define GRIDWISE_MAKE_CONTROL(name)        \
+  case TClass::name:                       \
+    control = new T##name(&FForm, &FForm); \
+    break;
+      GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_MAKE_CONTROL)
+#undef GRIDWISE_MAKE_CONTROL
   }
   control->SetName(std::string(name));
   FClass = cls;
@@ -328,27 +244,17 @@ void TFormBuilder::Bind(TControl* control, std::string_view name, TFormPos pos) 
 }
 
 void TFormBuilder::Property(TProperty property, const TStoredValue& value) {
-  TSetterContext ctx{*this, FBounds};
-  if (FControl == nullptr) {
-    Set(FForm, kFormSetters, property, value, ctx);
-    return;
-  }
-  switch (FClass) {
-    case TClass::Edit:
-      Set(*FControl, kEditSetters, property, value, ctx);
+  TSetterContext ctx{*this, FBounds, property};
+  switch (FClass) {  // the form's own until its first control comes
+    case TClass::Form:
+      Set<TForm, TClass::Form>(FForm, property, value, ctx);
       break;
-    case TClass::Label:
-      Set(*FControl, kLabelSetters, property, value, ctx);
-      break;
-    case TClass::Panel:
-      Set(*FControl, kPanelSetters, property, value, ctx);
-      break;
-    case TClass::HeaderControl:
-      Set(*FControl, kHeaderSetters, property, value, ctx);
-      break;
-    default:
-      Set(*FControl, kComboSetters, property, value, ctx);
-      break;
+#define GRIDWISE_SET_PROPERTY(name)                              \
+  case TClass::name:                                             \
+    Set<T##name, TClass::name>(*FControl, property, value, ctx); \
+    break;
+      GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_SET_PROPERTY)
+#undef GRIDWISE_SET_PROPERTY
   }
 }
 

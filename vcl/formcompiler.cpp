@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <span>
 #include <utility>
@@ -35,50 +34,11 @@ struct TClassName {
   std::string_view Name;
   TClass Class;
 };
-constexpr TClassName kClassNames[] = {{"TEdit", TClass::Edit},
-                                      {"TLabel", TClass::Label},
-                                      {"TPanel", TClass::Panel},
-                                      {"THeaderControl", TClass::HeaderControl},
-                                      {"TComboBox", TClass::ComboBox}};
-
-// The stored name of each property the stream carries, by its number.
-constexpr auto kPropertyNames = [] {
-  std::array<std::string_view, FormStream::kPropertyCount> names{};
-  auto name = [&names](TProperty property, std::string_view text) {
-    names.at(static_cast<std::size_t>(property)) = text;
-  };
-  name(TProperty::Left, "Left");
-  name(TProperty::Top, "Top");
-  name(TProperty::Width, "Width");
-  name(TProperty::Height, "Height");
-  name(TProperty::Tag, "Tag");
-  name(TProperty::Color, "Color");
-  name(TProperty::ParentFont, "ParentFont");
-  name(TProperty::FontName, "Font.Name");
-  name(TProperty::FontHeight, "Font.Height");
-  name(TProperty::FontColor, "Font.Color");
-  name(TProperty::FontStyle, "Font.Style");
-  name(TProperty::TabOrder, "TabOrder");
-  name(TProperty::TabStop, "TabStop");
-  name(TProperty::OnExit, "OnExit");
-  name(TProperty::Text, "Text");
-  name(TProperty::AutoSelect, "AutoSelect");
-  name(TProperty::Caption, "Caption");
-  name(TProperty::Alignment, "Alignment");
-  name(TProperty::AutoSize, "AutoSize");
-  name(TProperty::Transparent, "Transparent");
-  name(TProperty::BevelWidth, "BevelWidth");
-  name(TProperty::DragReorder, "DragReorder");
-  name(TProperty::Sections, "Sections");
-  name(TProperty::Items, "Items.Strings");
-  name(TProperty::OnChange, "OnChange");
-  name(TProperty::ClientWidth, "ClientWidth");
-  name(TProperty::ClientHeight, "ClientHeight");
-  name(TProperty::BorderStyle, "BorderStyle");
-  name(TProperty::Position, "Position");
-  name(TProperty::OnCreate, "OnCreate");
-  return names;
-}();
+constexpr TClassName kClassNames[] = {
+#define GRIDWISE_CLASS_NAME(name) {"T" #name, TClass::name},
+    GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_CLASS_NAME)
+#undef GRIDWISE_CLASS_NAME
+};
 
 struct TEnumName {
   std::string_view Name;
@@ -93,6 +53,37 @@ constexpr TEnumName kFontStyles[] = {{"fsBold", fsBold},
                                      {"fsItalic", fsItalic},
                                      {"fsUnderline", fsUnderline},
                                      {"fsStrikeOut", fsStrikeOut}};
+// Each Enum property's names, its largest value the property's stored limit.
+struct TEnumNames {
+  TProperty Property;
+  std::span<const TEnumName> Names;
+};
+constexpr TEnumNames kEnumNames[] = {{TProperty::Alignment, kAlignments},
+                                     {TProperty::BorderStyle, kBorderStyles},
+                                     {TProperty::Position, kPositions}};
+constexpr std::span<const TEnumName> EnumNamesOf(TProperty property) {
+  for (const TEnumNames& names : kEnumNames)
+    if (names.Property == property) return names.Names;
+  return {};
+}
+constexpr bool EveryEnumHasItsNames() {
+  for (std::size_t i = 1; i < FormStream::kPropertyCount; ++i) {
+    const auto property = static_cast<TProperty>(i);
+    if (FormStream::PropertyKind(property) != TKind::Enum) continue;
+    std::uint8_t largest = 0;
+    for (const TEnumName& name : EnumNamesOf(property)) largest = std::max(largest, name.Value);
+    if (EnumNamesOf(property).empty() || largest != FormStream::EnumLimit(property)) return false;
+  }
+  return true;
+}
+static_assert(EveryEnumHasItsNames(), "an Enum property without its names here, or another limit");
+constexpr bool FontStylesFillTheirBits() {
+  std::uint8_t bits = 0;
+  for (const TEnumName& style : kFontStyles) bits |= style.Value;
+  return bits == FormStream::kFontStyleBits;
+}
+static_assert(FontStylesFillTheirBits());
+
 struct TColorName {
   std::string_view Name;
   TColor Color;
@@ -254,10 +245,10 @@ class TCompiler {
   std::optional<TProperty> Find(const TFormProperty& property, std::optional<TClass> cls) const {
     const FormStream::TPropertySet allowed =
         cls ? FormStream::ClassProperties(*cls) : FormStream::kSectionProperties;
-    for (std::size_t i = 1; i < kPropertyNames.size(); ++i) {
+    for (std::size_t i = 1; i < FormStream::kPropertyCount; ++i) {
       const auto stored = static_cast<TProperty>(i);
       if (FormStream::Contains(allowed, stored) &&
-          SameIdentifier(kPropertyNames.at(i), property.Name))
+          SameIdentifier(FormStream::PropertyName(stored), property.Name))
         return stored;
     }
     for (const TIgnoredProperty& ignored : kIgnoredProperties) {
@@ -306,13 +297,9 @@ void TCompiler::Value(TProperty stored, const TFormProperty& property) {
       FOut.Byte(static_cast<std::uint8_t>(found - FormStream::kColors.begin()));
       return;
     }
-    case TKind::Enum: {
-      std::span<const TEnumName> names = kPositions;
-      if (stored == TProperty::Alignment) names = kAlignments;
-      if (stored == TProperty::BorderStyle) names = kBorderStyles;
-      FOut.Byte(Named<TEnumName>(property, names).Value);
+    case TKind::Enum:
+      FOut.Byte(Named<TEnumName>(property, EnumNamesOf(stored)).Value);
       return;
-    }
     case TKind::FontStyles: {
       const TFormValue& value = Expect(property, TValueKind::Set, "a set of font styles", *this);
       std::uint8_t styles = 0;
@@ -449,13 +436,21 @@ TPublishedNames DescribedNames(const TFormObject& root) {
   return names;
 }
 
-std::vector<std::string> PublishedHandlersIn(std::string_view source) {
-  static const std::regex entry(
-      R"re(\{\s*"([A-Za-z_][A-Za-z0-9_]*)"\s*,\s*&CallPublishedMethod<)re");
+std::vector<std::string> BoundHandlers(const TFormObject& root) {
   std::vector<std::string> handlers;
-  const std::string text(source);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
-       it != std::sregex_iterator(); ++it)
-    handlers.push_back((*it)[1].str());
+  std::set<std::string, TIdentifierLess> seen;
+  const auto collect = [&](const TFormObject& object, const auto& self) -> void {
+    for (const TFormProperty& property : object.Properties)
+      for (std::size_t i = 1; i < FormStream::kPropertyCount; ++i) {
+        const auto stored = static_cast<TProperty>(i);
+        if (FormStream::PropertyKind(stored) == TKind::Handler &&
+            SameIdentifier(FormStream::PropertyName(stored), property.Name) &&
+            property.Value.Kind == TValueKind::Identifier &&
+            seen.insert(property.Value.Text).second)
+          handlers.push_back(property.Value.Text);
+      }
+    for (const TFormObject& child : object.Children) self(child, self);
+  };
+  collect(root, collect);
   return handlers;
 }

@@ -31,7 +31,8 @@ std::string CompileFormDescription(const TFormObject& root, std::string_view fil
 
 // The names a description publishes by itself: its class and one field of
 // each control's class (handlers are the form class's own).
-// The handlers a form class's source publishes: the name of each entry
-// {"Name", &CallPublishedMethod<...>} of its table of published methods.
-std::vector<std::string> PublishedHandlersIn(std::string_view source);
 TPublishedNames DescribedNames(const TFormObject& root);
+
+// The handlers a description binds events to, each once (the first spelling
+// of a name, under the language's rule), in the order they first appear.
+std::vector<std::string> BoundHandlers(const TFormObject& root);

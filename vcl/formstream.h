@@ -66,107 +66,126 @@ namespace FormStream {
 inline constexpr std::uint8_t kVersion = 1;
 inline constexpr std::size_t kHeaderSize = 12;
 
-// The classes a stream can create; the form itself is kForm.
-enum class TClass : std::uint8_t { Form, Edit, Label, Panel, HeaderControl, ComboBox, Count };
+// The classes a stream can create, by their stored number; the form itself
+// is Form. A control class is "T" and its name ("TEdit"), in the description
+// and in the code.
+#define GRIDWISE_STORED_CONTROL_CLASSES(X) X(Edit) X(Label) X(Panel) X(HeaderControl) X(ComboBox)
 
-// Every property a stream can set. Properties the stored format carries but
-// this toolkit ignores are checked at build time and never stored.
-enum class TProperty : std::uint8_t {
-  EndOfProperties,
-  Left,
-  Top,
-  Width,
-  Height,
-  Tag,
-  Color,
-  ParentFont,
-  FontName,
-  FontHeight,
-  FontColor,
-  FontStyle,
-  TabOrder,
-  TabStop,
-  OnExit,
-  Text,
-  AutoSelect,
-  Caption,
-  Alignment,
-  AutoSize,
-  Transparent,
-  BevelWidth,
-  DragReorder,
-  Sections,
-  Items,
-  OnChange,
-  ClientWidth,
-  ClientHeight,
-  BorderStyle,
-  Position,
-  OnCreate,
-  Count
+enum class TClass : std::uint8_t {
+  Form,
+#define GRIDWISE_CLASS_ENUMERATOR(name) name,
+  GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_CLASS_ENUMERATOR)
+#undef GRIDWISE_CLASS_ENUMERATOR
 };
-inline constexpr std::size_t kPropertyCount = static_cast<std::size_t>(TProperty::Count);
+inline constexpr std::size_t kClassCount = [] {
+  std::size_t count = 1;
+#define GRIDWISE_COUNT_CLASS(name) ++count;
+  GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_COUNT_CLASS)
+#undef GRIDWISE_COUNT_CLASS
+  return count;
+}();
+
+// The owners a property can have: classes, and a header control's section.
+using TOwners = std::uint8_t;
+constexpr TOwners Of(TClass cls) { return static_cast<TOwners>(1U << static_cast<unsigned>(cls)); }
+inline constexpr TOwners kForm = Of(TClass::Form);
+#define GRIDWISE_CLASS_OWNER(name) inline constexpr TOwners k##name = Of(TClass::name);
+GRIDWISE_STORED_CONTROL_CLASSES(GRIDWISE_CLASS_OWNER)
+#undef GRIDWISE_CLASS_OWNER
+inline constexpr TOwners kSection = 1U << kClassCount;
+static_assert(kClassCount < 8, "TOwners has a bit for each class and one for a section");
+// The controls that take the focus (the form aside), and every control with the form.
+inline constexpr TOwners kWinControls = kEdit | kPanel | kHeaderControl | kComboBox;
+inline constexpr TOwners kAnyControl = kForm | kLabel | kWinControls;
 
 enum class TKind : std::uint8_t {
   Integer,     // zigzag varint, within 32 bits
   Boolean,     // one byte, 0 or 1
   String,      // UTF-8
   Color,       // one byte: an index into kColors
-  Enum,        // one byte, at most EnumLimit
-  FontStyles,  // one byte of TFontStyle bits
+  Enum,        // one byte, at most the property's limit
+  FontStyles,  // one byte of TFontStyle bits, within the property's limit
   Handler,     // the handler's name and the place of the value
   Strings,     // a count and that many strings
   Sections,    // a count and that many property lists of a header section
 };
 
-constexpr TKind PropertyKind(TProperty property) {
-  switch (property) {
-    case TProperty::ParentFont:
-    case TProperty::TabStop:
-    case TProperty::AutoSelect:
-    case TProperty::AutoSize:
-    case TProperty::Transparent:
-    case TProperty::DragReorder:
-      return TKind::Boolean;
-    case TProperty::FontName:
-    case TProperty::Text:
-    case TProperty::Caption:
-      return TKind::String;
-    case TProperty::Color:
-    case TProperty::FontColor:
-      return TKind::Color;
-    case TProperty::Alignment:
-    case TProperty::BorderStyle:
-    case TProperty::Position:
-      return TKind::Enum;
-    case TProperty::FontStyle:
-      return TKind::FontStyles;
-    case TProperty::OnExit:
-    case TProperty::OnChange:
-    case TProperty::OnCreate:
-      return TKind::Handler;
-    case TProperty::Items:
-      return TKind::Strings;
-    case TProperty::Sections:
-      return TKind::Sections;
-    default:
-      return TKind::Integer;
-  }
-}
-
-// The largest stored value of an Enum property (TAlignment, TFormBorderStyle, TPosition).
-constexpr std::uint8_t EnumLimit(TProperty property) {
-  switch (property) {
-    case TProperty::Alignment:
-      return 2;  // taCenter
-    case TProperty::BorderStyle:
-      return 3;  // bsDialog
-    default:
-      return 1;  // poScreenCenter
-  }
-}
-
 inline constexpr std::uint8_t kFontStyleBits = 0x0F;
+
+// Every property a stream can set, one row each: its name in the code, its
+// stored name, its kind, its limit (an Enum's largest value, the FontStyles
+// bits), its owners, and its setter: what the form builder does with the
+// value v (of the kind's type) for the control c, given the builder's
+// context ctx (see formbuilder.cpp). A row's place is its stored number, so
+// a new property goes at the end. Properties the stored format carries but
+// this toolkit ignores are checked at build time and never stored
+// (formcompiler.cpp).
+// clang-format off
+#define GRIDWISE_STORED_PROPERTIES(X)                                                                   \
+  X(Left,         "Left",          Integer,    0,              kAnyControl,     ctx.Bounds.Left = v)     \
+  X(Top,          "Top",           Integer,    0,              kAnyControl,     ctx.Bounds.Top = v)      \
+  X(Width,        "Width",         Integer,    0,              kAnyControl | kSection, ctx.Bounds.Width = v) \
+  X(Height,       "Height",        Integer,    0,              kAnyControl,     ctx.Bounds.Height = v)   \
+  X(Tag,          "Tag",           Integer,    0,              kAnyControl,     c.Tag = v)               \
+  X(Color,        "Color",         Color,      0,              kAnyControl,     c.SetColor(v))           \
+  X(ParentFont,   "ParentFont",    Boolean,    0,              kAnyControl,     c.SetParentFont(v))      \
+  X(FontName,     "Font.Name",     String,     0,              kAnyControl,     c.Font().SetName(v))     \
+  X(FontHeight,   "Font.Height",   Integer,    0,              kAnyControl,     c.Font().SetHeight(v))   \
+  X(FontColor,    "Font.Color",    Color,      0,              kAnyControl,     c.Font().SetColor(v))    \
+  X(FontStyle,    "Font.Style",    FontStyles, kFontStyleBits, kAnyControl,     c.Font().SetStyle(v))    \
+  X(TabOrder,     "TabOrder",      Integer,    0,              kWinControls,    c.SetTabOrder(v))        \
+  X(TabStop,      "TabStop",       Boolean,    0,              kWinControls,    c.SetTabStop(v))         \
+  X(OnExit,       "OnExit",        Handler,    0,              kWinControls,    c.OnExit = ctx.Handler(v)) \
+  X(Text,         "Text",          String,     0,              kEdit | kSection, c.SetText(v))           \
+  X(AutoSelect,   "AutoSelect",    Boolean,    0,              kEdit,           c.SetAutoSelect(v))      \
+  X(Caption,      "Caption",       String,     0,              kForm | kLabel | kPanel, c.SetCaption(ctx.Caption(c, v))) \
+  X(Alignment,    "Alignment",     Enum,       2,              kLabel | kSection, c.SetAlignment(v))     \
+  X(AutoSize,     "AutoSize",      Boolean,    0,              kLabel,          c.SetAutoSize(v))        \
+  X(Transparent,  "Transparent",   Boolean,    0,              kLabel,          c.SetTransparent(v))     \
+  X(BevelWidth,   "BevelWidth",    Integer,    0,              kPanel,          c.SetBevelWidth(v))      \
+  X(DragReorder,  "DragReorder",   Boolean,    0,              kHeaderControl,  c.SetDragReorder(v))     \
+  X(Sections,     "Sections",      Sections,   0,              kHeaderControl,  c.SetSections(HeaderSections(v))) \
+  X(Items,        "Items.Strings", Strings,    0,              kComboBox,       c.SetItems(ctx.Translated(v))) \
+  X(OnChange,     "OnChange",      Handler,    0,              kComboBox,       c.OnChange = ctx.Handler(v)) \
+  X(ClientWidth,  "ClientWidth",   Integer,    0,              kForm,           (c.SetClientSize(v, c.ClientHeight()))) \
+  X(ClientHeight, "ClientHeight",  Integer,    0,              kForm,           (c.SetClientSize(c.ClientWidth(), v))) \
+  X(BorderStyle,  "BorderStyle",   Enum,       3,              kForm,           c.SetBorderStyle(v))     \
+  X(Position,     "Position",      Enum,       1,              kForm,           c.SetPosition(v))        \
+  X(OnCreate,     "OnCreate",      Handler,    0,              kForm,           c.OnCreate = ctx.Handler(v))
+// clang-format on
+
+// A property by its stored number; 0 ends an object's properties.
+enum class TProperty : std::uint8_t {
+  EndOfProperties,
+#define GRIDWISE_PROPERTY_ENUMERATOR(property, ...) property,
+  GRIDWISE_STORED_PROPERTIES(GRIDWISE_PROPERTY_ENUMERATOR)
+#undef GRIDWISE_PROPERTY_ENUMERATOR
+};
+
+// What the stream knows of a property: its row without the setter.
+struct TPropertyInfo {
+  std::string_view Name;  // as the description writes it
+  TKind Kind = TKind::Integer;
+  std::uint8_t Limit = 0;
+  TOwners Owners = 0;
+};
+inline constexpr auto kProperties =
+    std::to_array<TPropertyInfo>({{},  // EndOfProperties
+#define GRIDWISE_PROPERTY_INFO(property, name, kind, limit, owners, setter) \
+  {name, TKind::kind, limit, owners},
+                                  GRIDWISE_STORED_PROPERTIES(GRIDWISE_PROPERTY_INFO)
+#undef GRIDWISE_PROPERTY_INFO
+    });
+inline constexpr std::size_t kPropertyCount = kProperties.size();
+static_assert(kPropertyCount <= 256, "a property's number is one byte");
+
+constexpr const TPropertyInfo& PropertyInfo(TProperty property) {
+  return kProperties.at(static_cast<std::size_t>(property));
+}
+constexpr TKind PropertyKind(TProperty property) { return PropertyInfo(property).Kind; }
+constexpr std::string_view PropertyName(TProperty property) { return PropertyInfo(property).Name; }
+// The largest stored value of an Enum property (TAlignment, TFormBorderStyle, TPosition).
+constexpr std::uint8_t EnumLimit(TProperty property) { return PropertyInfo(property).Limit; }
 
 // The named colours a description may give, by their stored index.
 inline constexpr std::array<TColor, 10> kColors = {clBlack,      clWhite,  clLime,   clYellow,
@@ -174,48 +193,22 @@ inline constexpr std::array<TColor, 10> kColors = {clBlack,      clWhite,  clLim
                                                    clWindowText, clBtnFace};
 
 using TPropertySet = std::uint64_t;
-static_assert(kPropertyCount <= 64);
-constexpr TPropertySet SetOf(std::initializer_list<TProperty> properties) {
-  TPropertySet set = 0;
-  for (const TProperty property : properties)
-    set |= TPropertySet{1} << static_cast<unsigned>(property);
-  return set;
-}
+static_assert(kPropertyCount <= 64, "TPropertySet has a bit for each property");
 constexpr bool Contains(TPropertySet set, TProperty property) {
   return ((set >> static_cast<unsigned>(property)) & 1U) != 0;
 }
 
-inline constexpr TPropertySet kControlProperties =
-    SetOf({TProperty::Left, TProperty::Top, TProperty::Width, TProperty::Height, TProperty::Tag,
-           TProperty::Color, TProperty::ParentFont, TProperty::FontName, TProperty::FontHeight,
-           TProperty::FontColor, TProperty::FontStyle});
-inline constexpr TPropertySet kWinControlProperties =
-    kControlProperties | SetOf({TProperty::TabOrder, TProperty::TabStop, TProperty::OnExit});
+// The properties of the owners that include any of owners.
+constexpr TPropertySet PropertiesOf(TOwners owners) {
+  TPropertySet set = 0;
+  for (std::size_t i = 1; i < kPropertyCount; ++i)
+    if ((kProperties.at(i).Owners & owners) != 0) set |= TPropertySet{1} << i;
+  return set;
+}
 
 // What each class takes, and what a header section takes.
-constexpr TPropertySet ClassProperties(TClass cls) {
-  switch (cls) {
-    case TClass::Form:
-      return kControlProperties |
-             SetOf({TProperty::Caption, TProperty::ClientWidth, TProperty::ClientHeight,
-                    TProperty::BorderStyle, TProperty::Position, TProperty::OnCreate});
-    case TClass::Edit:
-      return kWinControlProperties | SetOf({TProperty::Text, TProperty::AutoSelect});
-    case TClass::Label:
-      return kControlProperties | SetOf({TProperty::Caption, TProperty::Alignment,
-                                         TProperty::AutoSize, TProperty::Transparent});
-    case TClass::Panel:
-      return kWinControlProperties | SetOf({TProperty::Caption, TProperty::BevelWidth});
-    case TClass::HeaderControl:
-      return kWinControlProperties | SetOf({TProperty::DragReorder, TProperty::Sections});
-    case TClass::ComboBox:
-      return kWinControlProperties | SetOf({TProperty::Items, TProperty::OnChange});
-    default:
-      return 0;
-  }
-}
-inline constexpr TPropertySet kSectionProperties =
-    SetOf({TProperty::Width, TProperty::Text, TProperty::Alignment});
+constexpr TPropertySet ClassProperties(TClass cls) { return PropertiesOf(Of(cls)); }
+inline constexpr TPropertySet kSectionProperties = PropertiesOf(kSection);
 
 // The checksum the header carries (32-bit FNV-1a).
 [[nodiscard]] std::uint32_t Checksum(std::string_view bytes);

@@ -522,7 +522,7 @@ TEST_P(BrokenDescriptionTest, FailsTheBuildWithPositionedMessage) {
   QProcess tool;
   tool.start(GRIDWISE_FORMPUBLISH,
              {description, "--stream", stream, "--class", "TfrmTest", "--field", "edtA:TEdit",
-              "--methods-from", GRIDWISE_TEST_FORM_HEADER});
+              "--handler", "FormCreate", "--handler", "boxExit", "--handler", "cbxChange"});
   ASSERT_TRUE(tool.waitForFinished(30000));
   EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(tool.exitCode(), 1);

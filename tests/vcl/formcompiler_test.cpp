@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The build-time checks' knowledge of a form class: the handlers its source
-// publishes, and descriptions held against its published names.
+// The build-time checks' knowledge of a form class: the handlers its
+// description binds, and descriptions held against its published names.
 #include "vcl/formcompiler.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +10,26 @@
 
 namespace {
 
-TEST(FormCompilerTest, HandlersAreTheNamesOfTheTableOfPublishedMethodsOnly) {
-  const std::string source = R"(
-    // {"InAComment", nothing to do with a table}
-    constexpr TPublishedMethod kPublishedMethods[] = {
-        {"FormCreate", &CallPublishedMethod<&TfrmMain::FormCreate>},
-        { "edt00Exit" ,
-          &CallPublishedMethod<&TfrmMain::edt00Exit>},
-        {"cbxModeChange", &CallPublishedMethod<&TfrmMain::cbxModeChange>},
-    };
-    constexpr TPublishedField kFields[] = {{"edt00", "TEdit", &BindPublishedField<&F::edt00>}};
-    const char* kText = "{\"NotAHandler\", 1}";
-  )";
-  EXPECT_EQ(PublishedHandlersIn(source),
-            (std::vector<std::string>{"FormCreate", "edt00Exit", "cbxModeChange"}));
+// What the generated table of a form's handlers lists: each handler an event
+// of the description names, once under the language's rule, first spelling
+// first; names in other places (a caption, a control's name) are none.
+TEST(FormCompilerTest, BoundHandlersAreTheHandlersTheEventsNameEachOnce) {
+  const std::string text =
+      "object frmT: TfrmT\n"
+      "  Caption = 'NotAHandler'\n"
+      "  OnCreate = FormCreate\n"
+      "  object edtA: TEdit\n"
+      "    OnExit = boxExit\n"
+      "  end\n"
+      "  object edtB: TEdit\n"
+      "    onexit = BOXEXIT\n"
+      "  end\n"
+      "  object cbxMode: TComboBox\n"
+      "    OnChange = cbxModeChange\n"
+      "  end\n"
+      "end\n";
+  EXPECT_EQ(BoundHandlers(ParseFormDescription(text, "t.form")),
+            (std::vector<std::string>{"FormCreate", "boxExit", "cbxModeChange"}));
 }
 
 TEST(FormCompilerTest, HandlersAndFieldsAreHeldAgainstThePublishedNamesIgnoringCase) {

@@ -55,7 +55,10 @@ class TRecorder final : public FormStream::TSink {
           line += " [" + std::to_string(section.Width) + " '" + std::string(section.Text) + "' " +
                   std::to_string(section.Alignment) + "]";
         break;
-      default:
+      case FormStream::TKind::Integer:
+      case FormStream::TKind::Boolean:
+      case FormStream::TKind::Enum:
+      case FormStream::TKind::FontStyles:
         line += " " + std::to_string(value.Integer);
         break;
     }

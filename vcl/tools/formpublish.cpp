@@ -2,17 +2,20 @@
 // formpublish: the build-time tool that turns a stored form description into
 // the header its form class includes, as uic does for .ui files: a typed
 // published field for every control the description creates, and their bind
-// table (name, class, member). The description stays the one file that names
-// the controls; renaming one there fails to compile only where code uses it.
+// table (name, class, member), and the table of the handlers it binds events
+// to (name, member function of the form class), which the C++ compiler holds
+// against the form class: a handler the class lacks fails to compile. The
+// description stays the one file that names the controls and the handlers;
+// renaming one there fails to compile only where code uses it.
 //
-// It also checks the description as loading it would (every class, property,
-// value, and the handlers the form class publishes) and writes the stream the
-// program carries and builds the form from (formstream.h).
+// It also checks the description as loading it would (every class, property
+// and value) and writes the stream the program carries and builds the form
+// from (formstream.h).
 //
 // Usage: formpublish DESCRIPTION [--header OUTPUT_HEADER] [--stream OUTPUT_STREAM]
-//                    [--methods-from SOURCE]... [--class CLASS [--field NAME:CLASS]...]
-// SOURCE is where the form class's table of published methods is; --class
-// and --field give a form class whose fields are written by hand (a test's).
+//                    [--class CLASS [--field NAME:CLASS]... [--handler NAME]...]
+// --class, --field and --handler give a form class whose fields and handlers
+// are written by hand (a test's), which the description is held against.
 // A fault in the description stops the build with its file, line and column.
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +62,7 @@ std::string Header(const TFormObject& root, const std::string& fileName) {
   out << "// Generated from " << fileName << " by formpublish; do not edit. The description\n"
       << "// names the controls: rename one there.\n"
       << "#pragma once\n\n"
+      << "#include <array>\n"
       << "#include <string_view>\n\n"
       << "#include \"vcl/forms.h\"\n"
       << (UsesComboBox(controls) ? "#include \"vcl/combobox.h\"\n" : "") << "\n"
@@ -79,6 +83,15 @@ std::string Header(const TFormObject& root, const std::string& fileName) {
     out << "    {\"" << control.Name << "\", \"" << control.ClassName << "\", &BindPublishedField<&"
         << fields << "::" << control.Name << ">},\n";
   out << "};\n";
+  const std::vector<std::string> handlers = BoundHandlers(root);
+  out << "\n// The handlers " << fileName << " binds events to, each a member function of the\n"
+      << "// form class TOwner, derived from " << fields << ": name and member.\n"
+      << "template <class TOwner>\n"
+      << "inline constexpr std::array<TPublishedMethod, " << handlers.size() << "> "
+      << root.ClassName << "MethodsTable = {{\n";
+  for (const std::string& handler : handlers)
+    out << "    {\"" << handler << "\", &CallPublishedMethod<&TOwner::" << handler << ">},\n";
+  out << "}};\n";
   return out.str();
 }
 
@@ -104,7 +117,7 @@ bool WriteIfChanged(const std::string& path, const std::string& content) {
 int Usage() {
   std::fputs(
       "usage: formpublish DESCRIPTION [--header OUTPUT_HEADER] [--stream OUTPUT_STREAM]\n"
-      "                   [--methods-from SOURCE]... [--class CLASS [--field NAME:CLASS]...]\n",
+      "                   [--class CLASS [--field NAME:CLASS]... [--handler NAME]...]\n",
       stderr);
   return 2;
 }
@@ -116,7 +129,6 @@ int main(int argc, char** argv) {
   const std::string input = argv[1];
   std::string headerPath;
   std::string streamPath;
-  std::vector<std::string> methodSources;
   std::optional<TPublishedNames> given;
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
@@ -126,13 +138,14 @@ int main(int argc, char** argv) {
       headerPath = value;
     } else if (option == "--stream") {
       streamPath = value;
-    } else if (option == "--methods-from") {
-      methodSources.push_back(value);
     } else if (option == "--class") {
       given.emplace().ClassName = value;
     } else if (option == "--field" && given && value.find(':') != std::string::npos) {
       given->Fields.push_back(
           {value.substr(0, value.find(':')), value.substr(value.find(':') + 1)});
+    } else if (option == "--handler" && given) {
+      if (!given->Handlers) given->Handlers.emplace();
+      given->Handlers->push_back(value);
     } else {
       return Usage();
     }
@@ -149,19 +162,7 @@ int main(int argc, char** argv) {
     const TFormObject root = ParseFormDescription(text, fileName);
     // Without a class of its own given, the form publishes what the
     // description names: that is what the generated header declares.
-    TPublishedNames published = given ? *given : DescribedNames(root);
-    if (!methodSources.empty()) {
-      published.Handlers.emplace();
-      for (const std::string& path : methodSources) {
-        std::string source;
-        if (!ReadFile(path, source)) {
-          std::fprintf(stderr, "formpublish: cannot read %s\n", path.c_str());
-          return 1;
-        }
-        for (std::string& handler : PublishedHandlersIn(source))
-          published.Handlers->push_back(std::move(handler));
-      }
-    }
+    const TPublishedNames published = given ? *given : DescribedNames(root);
     stream = CompileFormDescription(root, fileName, &published);
     header = Header(root, fileName);
   } catch (const EFormError& error) {
