@@ -543,6 +543,7 @@ class MessageBox : public QDialog {
   // box gone counts as closed.
   OutsideDestroyWatch destroyed_{
       this, [this] { QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); }); }};
+  HiddenBoxWatch hidden_{this};
 };
 
 }  // namespace

@@ -11,6 +11,9 @@ OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* /*window*/,
                                          std::function<void()> /*gone*/) {}
 OutsideDestroyWatch::~OutsideDestroyWatch() = default;
 
+HiddenBoxWatch::HiddenBoxWatch(QWidget* /*box*/) {}
+HiddenBoxWatch::~HiddenBoxWatch() = default;
+
 std::optional<int> X11ScreenDepthBelow(int /*leastDepth*/) { return std::nullopt; }
 
 void FallBackToUsableComposeTable() {}

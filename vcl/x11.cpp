@@ -10,7 +10,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -128,6 +130,70 @@ class DestroyedFilter : public QAbstractNativeEventFilter {
   std::function<void()> gone_;
 };
 
+// What another program's hiding of a box looks like from here, and what the
+// pupil does when the box cannot be seen (see HiddenBoxWatch).
+class HiddenBoxFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit HiddenBoxFilter(QWidget* box) : box_(box) {}
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t" || box_ == nullptr || !box_->isVisible()) return false;
+    const xcb_window_t box = box_->internalWinId();
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const bool sent = (event->response_type & 0x80) != 0;
+    switch (event->response_type & 0x7f) {
+      case XCB_UNMAP_NOTIFY:  // unmapped, or iconified by the window manager
+        if (!sent && static_cast<const xcb_unmap_notify_event_t*>(message)->window == box)
+          BringBack();
+        break;
+      case XCB_CONFIGURE_NOTIFY: {  // another of our windows restacked, perhaps over the box
+        const auto* configured = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (!sent && configured->window != box && configured->event == configured->window)
+          BringBack();
+        break;
+      }
+      case XCB_KEY_PRESS:
+      case XCB_BUTTON_PRESS:  // the pupil at a window the box blocks
+        if (static_cast<const xcb_key_press_event_t*>(message)->event != box) BringBack();
+        break;
+      case XCB_FOCUS_IN: {
+        const auto* focused = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focused->event != box && focused->detail != XCB_NOTIFY_DETAIL_POINTER) BringBack();
+        break;
+      }
+      case XCB_CLIENT_MESSAGE:  // a close asked of a blocked window
+        if (static_cast<const xcb_client_message_event_t*>(message)->window != box) BringBack();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // Mapped (a map of a mapped window does nothing) and on top, then
+  // activated once the toolkit has taken in the events before this one.
+  void BringBack() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t box = box_->internalWinId();
+    xcb_map_window(connection, box);
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, box, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection);
+    if (!activating_) {
+      activating_ = true;
+      QTimer::singleShot(0, box_, [this] {
+        activating_ = false;
+        if (box_ != nullptr && box_->isVisible()) box_->activateWindow();
+      });
+    }
+  }
+
+  QPointer<QWidget> box_;
+  bool activating_ = false;
+};
+
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -141,6 +207,14 @@ OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* window, std::function<vo
 }
 
 OutsideDestroyWatch::~OutsideDestroyWatch() {
+  QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+}
+
+HiddenBoxWatch::HiddenBoxWatch(QWidget* box) : filter_(std::make_unique<HiddenBoxFilter>(box)) {
+  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+HiddenBoxWatch::~HiddenBoxWatch() {
   QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 

@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The message boxes in a real X window: each belongs to the main window (WM_TRANSIENT_FOR) and
 is still centred on the screen; a box destroyed by another program (xdotool windowclose) counts
-as closed, and the main window takes the pupil's answers again.
+as closed, and the main window takes the pupil's answers again. A box another program hides
+comes back, over the main window and with the keyboard, as the platform's modal boxes stay
+reachable: unmapped (xdotool windowunmap), with or without a window manager; iconified under
+one; buried under the main window raised where none keeps it above (then clicked).
 
 On a small screen (400 x 300 at scale factor 2) a box with a long text still fits, its top-left
 corner and its OK button on the screen.
 
 Usage: message_box_window_test.py PROGRAM SCENARIO
-       (SCENARIO: transient | destroyed-box | small-scaled)
+       (SCENARIO: transient | destroyed-box | small-scaled | unmapped-box | unmapped-box-wm |
+        iconified-box-wm | buried-box)
 Screenshots are kept in ./screenshots-box-SCENARIO of the working directory.
 """
 
@@ -92,9 +96,93 @@ def scenario_small_scaled(s):
     s.wait_gone(box)
 
 
+def stacked_over(s, box, window):
+    """Whether the box is stacked over the window: the X server lists the screen's top-level
+    windows (with a window manager, their frames) bottom first."""
+    done = s.run("xwininfo", "-root", "-children")
+    order = [int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-f]+)", done.stdout, re.M)]
+
+    def top_level(w):
+        while w not in order:
+            tree = s.run("xwininfo", "-id", str(w), "-tree").stdout
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+            if not parent:
+                return None
+            w = int(parent.group(1), 16)
+        return w
+
+    b, m = top_level(box), top_level(window)
+    return b is not None and m is not None and order.index(b) < order.index(m)
+
+
+def wrong_answer_box(s, main):
+    """13 in the box at column 2, row 2: "Please try again.", wherever the window manager puts
+    the box."""
+    s.click(main.id, *box_centre(2, 2))
+    s.type("13")
+    s.key("Tab")
+    box = s.wait_window("Information")
+    s.wait_focus(box, "the try-again box")
+    return box
+
+
+def expect_box_back(s, main, box, what):
+    """The hidden box is on the screen again, over the main window, and takes the keyboard;
+    Return closes it and the main window takes answers again."""
+    s.wait_until(f"the box {what} to be mapped again", lambda: s.geometry(box)[4] == "IsViewable")
+    s.wait_until(f"the box {what} to be over the main window",
+                 lambda: stacked_over(s, box, main.id))
+    s.wait_focus(box, f"the box {what}")
+    s.note(f"the box {what} is back on the screen, over the main window, with the keyboard")
+    s.screenshot(f"back-{what}")
+    s.key("Return")
+    s.wait_gone(box)
+    s.wait_focus(main.id, "the main window after the box closed")
+    # The wrong answer is still selected in its box: the right one typed now replaces it.
+    s.type("4")
+    s.key("Tab")
+    praise = s.wait_window("Information")
+    s.wait_focus(praise, "the praise box")
+    main.dismiss(praise, f"praised-after-{what}")
+    main.expect_boxes([(2, 2)], LIME, f"answered-after-{what}")
+
+
+def scenario_unmapped_box(s):
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    box = wrong_answer_box(s, main)
+    s.xdotool("windowunmap", str(box))
+    s.note(f"the box {box} unmapped by another program")
+    expect_box_back(s, main, box, "unmapped")
+
+
+def scenario_iconified_box(s):
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    box = wrong_answer_box(s, main)
+    s.xdotool("windowminimize", str(box))
+    s.note(f"the box {box} iconified by another program")
+    expect_box_back(s, main, box, "iconified")
+
+
+def scenario_buried_box(s):
+    window = find_main_window(s)
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    box = wrong_answer_box(s, main)
+    s.xdotool("windowraise", str(window))
+    s.note(f"the main window {window} raised over its box by another program")
+    s.click(window, *box_centre(5, 5))
+    expect_box_back(s, main, box, "buried")
+
+
 SCALE = 2
 SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroyed_box,
-             "small-scaled": scenario_small_scaled}
+             "small-scaled": scenario_small_scaled, "unmapped-box": scenario_unmapped_box,
+             "unmapped-box-wm": scenario_unmapped_box, "iconified-box-wm": scenario_iconified_box,
+             "buried-box": scenario_buried_box}
 
 
 def main(argv):
@@ -105,11 +193,15 @@ def main(argv):
                 s.x.env["QT_SCALE_FACTOR"] = str(SCALE)
             else:
                 s.start_xvfb()
+            if scenario.endswith("-wm"):
+                s.x.start(["openbox", "--sm-disable"], "openbox.log")
+                s.wait_until("openbox to manage the screen", lambda: "window id #" in s.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
 
         return run_scenario(program, scenario, os.path.abspath(f"screenshots-box-{scenario}"),
                             prepare, SCENARIOS[scenario])
 
-    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS, (*TOOLS, "xprop"))
+    return xsession.main(argv, ["PROGRAM"], run, SCENARIOS, (*TOOLS, "xprop", "xwininfo", "openbox"))
 
 
 if __name__ == "__main__":

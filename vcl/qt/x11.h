@@ -33,6 +33,26 @@ class OutsideDestroyWatch {
   std::unique_ptr<QAbstractNativeEventFilter> filter_;
 };
 
+// Another program may hide a modal box from the pupil: unmap it (xdotool
+// windowunmap), iconify it, or raise the window it blocks over it where no
+// window manager keeps a box above its window. The blocked window takes
+// nothing then, and the pupil would be stuck. While the watch lives the box
+// comes back, as the platform's modal boxes stay reachable: mapped again
+// when the X server reports it unmapped while it is still shown, and raised
+// and activated when the pupil presses a key or a button on another window
+// of ours, activates or closes one, or one is restacked over the box.
+// Without X11 no program can hide it, and the watch does nothing.
+class HiddenBoxWatch {
+ public:
+  explicit HiddenBoxWatch(QWidget* box);
+  ~HiddenBoxWatch();
+  HiddenBoxWatch(const HiddenBoxWatch&) = delete;
+  HiddenBoxWatch& operator=(const HiddenBoxWatch&) = delete;
+
+ private:
+  std::unique_ptr<QAbstractNativeEventFilter> filter_;
+};
+
 // The depth of the screen the window goes on, when it is below leastDepth
 // (a palette screen, which only an X server offers); nothing otherwise, and
 // without X11.
