@@ -4,13 +4,13 @@ JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a
 # phony target)
-.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint deps-windows windows test-windows test-asan test-fuzz fuzz bench clean
 
 # scripts/install-deps installs what one purpose needs (build, test, package,
 # bench), once per command: the recursive makes that `make test` starts are
 # told (DEPS=) that it is done.
 DEPS ?= yes
-deps-build deps-test deps-package deps-bench deps-lint:
+deps-build deps-test deps-package deps-bench deps-lint deps-windows:
 	bash scripts/install-deps $(@:deps-%=%)
 
 # build-release, build-debug, build-asan, build-fuzz, build-bench: one build
@@ -80,6 +80,11 @@ autopkgtest:
 UNINSTALL_FROM ?= build/release
 uninstall:
 	cmake -DBUILD_DIR="$(UNINSTALL_FROM)" -DPREFIX="$(PREFIX)" -P cmake/uninstall.cmake
+
+# The Windows build, cross-built here (scripts/build-windows says how): the zip
+# and the installer in build/windows/.
+windows: $(if $(DEPS),deps-windows)
+	JOBS=$(JOBS) bash scripts/build-windows
 
 clean:
 	rm -rf build

@@ -21,6 +21,7 @@
 #include "vcl/qt/controls.h"
 #include "vcl/qt/focus.h"
 #include "vcl/qt/readable.h"
+#include "vcl/qt/system.h"
 
 // ---- colours and fonts ------------------------------------------------------
 
@@ -60,12 +61,15 @@ void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   widget->setPalette(palette);
 }
 
-// The layout was made for a narrow sans serif; the condensed face of the
-// installed sans serif has its text height and nearly its widths. It is
-// asked for by its own family: a family the machine lacks would first send
-// the toolkit through its fallback search.
+// The layout was made for a narrow sans serif. Where the system has a
+// substitute of its own for the name (Windows), it is taken, as the
+// original platform takes it; elsewhere the condensed face of the installed
+// sans serif has its text height and nearly its widths. It is asked for by
+// its own family: a family the machine lacks would first send the toolkit
+// through its fallback search.
 static QString QtFamily(const std::string& name) {
   QString family = ToQt(name);
+  if (QString substitute = SystemFontSubstitute(family); !substitute.isEmpty()) return substitute;
   if (family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
     return QStringLiteral("DejaVu Sans Condensed");
   return family;

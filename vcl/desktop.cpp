@@ -23,6 +23,7 @@
 #include "rtl/resstr.h"
 #include "vcl/qt/desktop.h"
 #include "vcl/qt/strings.h"
+#include "vcl/qt/system.h"
 
 namespace {
 
@@ -128,12 +129,18 @@ QStringList LanguagesOfLocale(QString locale) {
   return languages;
 }
 
-// The languages the user asks for, in gettext's order: the locale named by
+// The languages the user asks for: those of the system's own settings where
+// it has them (Windows); else, in gettext's order, the locale named by
 // LC_ALL, LC_MESSAGES or LANG (the first one set), or in its place the
 // colon-separated list in LANGUAGE, except when that locale is C or POSIX,
 // where gettext ignores LANGUAGE. The locale goes by its name, whether or
 // not the system has it installed.
 QStringList UsersLanguages() {
+  if (const QStringList system = SystemUiLanguages(); !system.isEmpty()) {
+    QStringList languages;
+    for (const QString& name : system) languages << LanguagesOfLocale(name);
+    return languages;
+  }
   QString locale;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     locale = qEnvironmentVariable(variable);

@@ -37,6 +37,7 @@
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/strings.h"
+#include "vcl/qt/system.h"
 #include "vcl/qt/x11.h"
 
 static TMessageBoxOverride& Override() {
@@ -475,6 +476,8 @@ class MessageBox : public QDialog {
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // Set before the text is laid out, which measures in it.
+    if (const std::optional<QFont> font = SystemMessageFont()) setFont(*font);
 
     const QStyle::StandardPixmap pixmap = type == TMsgDlgType::mtError
                                               ? QStyle::SP_MessageBoxCritical

@@ -4,7 +4,6 @@
 // which its class's table names.
 #include "vcl/forms.h"
 
-#include <unistd.h>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -12,7 +11,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "vcl/qt/focus.h"
 #include "vcl/qt/forms.h"
 #include "vcl/qt/placement.h"
+#include "vcl/qt/system.h"
 #include "vcl/qt/x11.h"
 
 // ---- TSizeConstraints -------------------------------------------------------
@@ -201,15 +200,13 @@ std::string TitleFromExeName(std::string_view exePath) {
   return FromQt(name);
 }
 
-static std::string ExecutablePath() {
-  std::array<char, PATH_MAX> path{};
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "gridwise";
-  return {path.data(), static_cast<std::size_t>(length)};
+static std::string ProgramFile() {
+  std::string exe = ExecutablePath();
+  return exe.empty() ? "gridwise" : exe;
 }
 
 void TApplication::Initialize() {
-  static std::string exe = ExecutablePath();
+  static std::string exe = ProgramFile();
   static int argc = 1;
   static std::array<char*, 2> argv{exe.data(), nullptr};
   StartToolkit(argc, argv.data());
@@ -231,7 +228,7 @@ static void KeepLeftToRight() {
 
 void TApplication::StartToolkit(int& argc, char** argv) {
   if (TheToolkit != nullptr) return;
-  const std::string exe = ExecutablePath();
+  const std::string exe = ProgramFile();
   TheToolkit = new VclApplication(argc, argv);
   KeepLeftToRight();
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);

@@ -7,18 +7,13 @@
 // the rest of its class, because it is what a program links in: it uses the
 // ProgramInfo that a program defines as it defines main, and the tests,
 // which start the toolkit with Initialize() alone, link without it.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,6 +24,7 @@
 #include "vcl/forms.h"
 #include "vcl/programinfo.h"
 #include "vcl/qt/buses.h"
+#include "vcl/qt/system.h"
 #include "vcl/qt/x11.h"
 
 namespace {
@@ -40,32 +36,12 @@ constexpr int kBadCommandLine = 2;
 // crashes drawing the caret.
 constexpr int kLeastScreenDepth = 15;
 
-// A program started with a standard stream closed would get its next file,
-// the display connection, as that descriptor, and a warning written to
-// "stderr" would go into the display's socket.
-void MakeStandardStreamsValid() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free descriptor is fd itself, as the lower ones are valid.
-    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened >= 0 && opened != fd) {
-      dup2(opened, fd);
-      close(opened);
-    }
-  }
-}
-
 // Answers whether the text got out: a stream whose reader has gone fails,
 // and ends nothing (see KeepWritingToDeadPipes).
 bool Say(std::FILE* stream, const std::string& text) {
   const bool written = std::fputs(text.c_str(), stream) >= 0;
   return std::fflush(stream) == 0 && written;
 }
-
-// A write into a pipe whose reader has gone (`gridwise 2>&1 | true`, a
-// launcher that stopped reading) would end the program with SIGPIPE, at
-// start-up or at any later warning; the write fails instead.
-void KeepWritingToDeadPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 std::string ProgramName() { return std::string(ProgramInfo.Name); }
 
@@ -75,10 +51,8 @@ std::string Usage() {
          "\n"
          "  -h, --help     print this help and exit\n"
          "      --version  print the version and exit\n"
-         "\n"
-         "The toolkit's standard options are accepted too, among them -platform NAME,\n"
-         "-display DISPLAY, -style STYLE and -reverse. Without a desktop session,\n"
-         "start it under xvfb-run.\n";
+         "\n" +
+         ToolkitOptionsUsage();
 }
 
 [[noreturn]] void RefuseCommandLine(const std::string& what) {
@@ -213,6 +187,7 @@ CommandLine StartingWith;
 [[noreturn]] void RefuseDisplay() {
   const CommandLine& line = StartingWith;
   std::string platform = line.Platform.empty() ? Environment("QT_QPA_PLATFORM") : line.Platform;
+  if (platform.empty()) platform = DefaultPlatformPlugin().toStdString();
   platform = platform.substr(0, platform.find(':'));
   const bool pluginMissing = std::any_of(HeldMessages.begin(), HeldMessages.end(), [](auto& m) {
     return m.Text.contains(QLatin1String("Could not find the Qt platform plugin"));
@@ -221,16 +196,7 @@ CommandLine StartingWith;
     Say(stderr, ProgramName() + ": there is no window system plug-in named '" + platform + "'\n");
     std::_Exit(kCannotStart);
   }
-  std::string tried;
-  if (!line.Display.empty()) tried = "-display " + line.Display;
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (line.Display.empty() && !Environment(variable).empty())
-      tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + Environment(variable);
-  const std::string what =
-      tried.empty() ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"
-                    : "cannot open the window on the display (" + tried + ")";
-  Say(stderr, ProgramName() + ": " + what +
-                  "; start it in a desktop session, or under xvfb-run on a machine without one\n");
+  Say(stderr, ProgramName() + ": " + NoDisplayReason(line.Display) + "\n");
   std::_Exit(kCannotStart);
 }
 
@@ -267,7 +233,7 @@ void RefuseWindowNoScreenHolds(const TForm& form) {
 }  // namespace
 
 void TApplication::Initialize(int& argc, char** argv) {
-  MakeStandardStreamsValid();
+  ConnectStandardStreams();
   KeepWritingToDeadPipes();
   const CommandLine line = ReadCommandLine(argc, argv);
   if (line.Help) std::exit(Say(stdout, Usage()) ? EXIT_SUCCESS : EXIT_FAILURE);

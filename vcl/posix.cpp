@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operating system's answers on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+
+#include "vcl/qt/system.h"
+
+// A program started with a standard stream closed would get its next file,
+// the display connection, as that descriptor, and a warning written to
+// "stderr" would go into the display's socket.
+void ConnectStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself, as the lower ones are valid.
+    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
+// A write into a pipe whose reader has gone (`gridwise 2>&1 | true`, a
+// launcher that stopped reading) would end the program with SIGPIPE, at
+// start-up or at any later warning; the write fails instead.
+void KeepWritingToDeadPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+std::string ExecutablePath() {
+  std::array<char, PATH_MAX> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
+  return {path.data(), static_cast<std::size_t>(length)};
+}
+
+std::string ToolkitOptionsUsage() {
+  return "The toolkit's standard options are accepted too, among them -platform NAME,\n"
+         "-display DISPLAY, -style STYLE and -reverse. Without a desktop session,\n"
+         "start it under xvfb-run.\n";
+}
+
+std::string NoDisplayReason(const std::string& displayOption) {
+  std::string tried;
+  if (!displayOption.empty()) tried = "-display " + displayOption;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (displayOption.empty() && value != nullptr && *value != '\0')
+      tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + value;
+  }
+  const std::string what =
+      tried.empty() ? "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"
+                    : "cannot open the window on the display (" + tried + ")";
+  return what + "; start it in a desktop session, or under xvfb-run on a machine without one";
+}
+
+QString DefaultPlatformPlugin() { return {}; }
+
+QStringList SystemUiLanguages() { return {}; }
+
+QString SystemFontSubstitute(const QString& /*family*/) { return {}; }
+
+std::optional<QFont> SystemMessageFont() { return std::nullopt; }
