@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -464,6 +465,25 @@ void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
 
 constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
 
+// The window manager cuts a caption its title bar has no room for ("Info...tion"),
+// and the platform's box is never narrower than its caption. The bar's font
+// and buttons are the window manager's own, so they are estimated from the
+// frame it will draw: the caption in the bold of the desktop's font, and the
+// window's icon and three buttons, each about as wide as the bar is high,
+// with as much again for the padding around them.
+constexpr int kTitleBarSquares = 7;
+
+// The client width at which the window manager's title bar shows caption
+// whole; 0 when the frame has no title bar (no window manager).
+int CaptionClientWidth(const QString& caption, const QMargins& frame) {
+  const int bar = frame.top() - frame.bottom();
+  if (bar <= 0) return 0;
+  QFont title = QApplication::font();
+  title.setBold(true);
+  return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarSquares * bar - frame.left() -
+         frame.right();
+}
+
 class MessageBox : public QDialog {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
@@ -509,6 +529,7 @@ class MessageBox : public QDialog {
     row->addWidget(icon);
     row->addSpacing(kGap);
     row->addWidget(message, 1);
+    row->addStretch();  // a box widened for its caption keeps its text by the icon
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -517,20 +538,30 @@ class MessageBox : public QDialog {
     layout->addLayout(row);
     layout->addSpacing(kGap);
     layout->addLayout(buttons);
+    layout->addItem(captionRoom_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
   }
 
-  // Centred on the screen by its frame as the window manager will draw it
-  // (the main window's rule), its top-left corner on the screen when it is
-  // larger, and transient for the window it was opened from.
+  // As wide as its caption needs, centred on the screen by its frame as the
+  // window manager will draw it (the main window's rule), its top-left
+  // corner on the screen when it is larger, and transient for the window it
+  // was opened from.
   void Place(QWidget* opener) {
     adjustSize();
     winId();
     if (opener != nullptr && opener->windowHandle() != nullptr)
       windowHandle()->setTransientParent(opener->windowHandle());
     if (QScreen* screen = ScreenForBoxes(); screen != nullptr) windowHandle()->setScreen(screen);
-    PlaceCentred(this);
+    const QMargins frame = FrameBeforeShowing(this);
+    const QMargins margins = layout()->contentsMargins();
+    const int room = CaptionClientWidth(windowTitle(), frame) - margins.left() - margins.right();
+    if (room > width() - margins.left() - margins.right()) {
+      captionRoom_->changeSize(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+      layout()->invalidate();
+      adjustSize();
+    }
+    PlaceCentred(this, frame);
   }
 
  protected:
@@ -544,6 +575,7 @@ class MessageBox : public QDialog {
   // Another program may destroy the box's window (xdotool windowclose); the
   // toolkit would wait for it for ever with the main window blocked, so a
   // box gone counts as closed.
+  QSpacerItem* captionRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
   OutsideDestroyWatch destroyed_{
       this, [this] { QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); }); }};
   HiddenBoxWatch hidden_{this};

@@ -39,9 +39,12 @@ QMargins FrameBeforeShowing(QWidget* window) {
 
 void PlaceCentred(QWidget* window) {
   window->winId();  // the platform window the frame is asked for
+  PlaceCentred(window, FrameBeforeShowing(window));
+}
+
+void PlaceCentred(QWidget* window, const QMargins& frame) {
   const QScreen* screen = window->screen();
   if (screen == nullptr) return;
-  const QMargins frame = FrameBeforeShowing(window);
   const QPoint frameCorner =
       PlacedOnScreen(window->size().grownBy(frame), screen->availableGeometry());
   // The client area is placed; the window manager puts the frame around it.

@@ -22,3 +22,5 @@ QMargins FrameBeforeShowing(QWidget* window);
 // Moves a window not yet shown so that its frame is placed by PlacedOnScreen
 // on the available area of its screen.
 void PlaceCentred(QWidget* window);
+// The same with the frame FrameBeforeShowing gave.
+void PlaceCentred(QWidget* window, const QMargins& frame);
