@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="en">
+<context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορία</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s επί %s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Το Numberthon του Wizzbean - Λειτουργία ΠΟΛΛΑΠΛΑΣΙΑΣΜΟΥ</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s συν %s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Το Numberthon του Wizzy - Λειτουργία ΠΡΟΣΘΕΣΗΣ</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s πλην %s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Το Numberthon του Wizzlands - Λειτουργία ΑΦΑΙΡΕΣΗΣ: στήλη - γραμμή</translation>
+    </message>
+</context>
+<context>
+    <name>RndmStrs</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Προσπάθησε ξανά.</translation>
+    </message>
+    <message>
+        <source>If you C this message (at run time, that is), call your congressman!</source>
+        <translation>Αν δεις αυτό το μήνυμα (ενώ τρέχει το πρόγραμμα, εννοείται), πάρε τηλέφωνο τον βουλευτή σου!</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>Μπράβο σου, Wizzo!</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>Τι μαθηματικό μυαλό!</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Καλή δουλειά!</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>Ωραίο, ε;!</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>Τέλειο!</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>Συνέχισε έτσι!</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>Πρέπει να είσαι ιδιοφυΐα!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>Ούτε ο Brainsworth δεν τα καταφέρνει έτσι!</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>Πω πω, Batman!</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>Αουυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυυ, λυΚάΝθΡωΠοΙ του Marrowvale/Tansyford!!!!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>Το πιο τρελούτσικο παιδί της [Μεσο][δ,Δ]ύσης τα κατάφερε πάλι!</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>Γιατί πρέπει να ερωτευτώ στην τρίτη τάξη (τα μαθηματικά);</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble «Wizzo» Pottleby τα κατάφερε πάλι!</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>«%s» δεν είναι έγκυρος ακέραιος αριθμός</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>Λειτουργία</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Το Numberthon του Wizzo - Λειτουργία ΠΟΛΛΑΠΛΑΣΙΑΣΜΟΥ</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Πολλαπλασιασμός</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Πρόσθεση</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Η ομάδα του Gridwise</translation>
+    </message>
+</context>
+</TS>

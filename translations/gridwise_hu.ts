@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU" sourcelanguage="en">
+<context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s szorozva %s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Wizzbean Numberthonja - SZORZÁS mód</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s meg %s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Wizzy Numberthonja - ÖSSZEADÁS mód</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s mínusz %s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Wizzlands Numberthonja - KIVONÁS mód: oszlop - sor</translation>
+    </message>
+</context>
+<context>
+    <name>RndmStrs</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Próbáld meg újra.</translation>
+    </message>
+    <message>
+        <source>If you C this message (at run time, that is), call your congressman!</source>
+        <translation>Ha ezt az üzenetet látod (mármint futás közben), hívd fel a képviselődet!</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>Ez az, Wizzo!</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>Micsoda matekzseni!</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Szép munka!</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>Gyönyörű, mi?!</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>Menő, haver!</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>Csak így tovább!</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>Te biztosan zseni vagy!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>Igazi Brainsworth vagy!</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>Te jó ég, Batman!</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>Auuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu, Marrowvale/Tansyford vÉrfArKaSai!!!!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>A [Közép-][n,N]yugat legbolondosabb gyereke megint megcsinálta!</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>Miért kell harmadikosként szerelmesnek lennem (a matekba)?</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble „Wizzo” Pottleby megint megcsinálta!</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>A(z) „%s” nem érvényes egész szám</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mód</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Wizzo Numberthonja - SZORZÁS mód</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Szorzás</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Összeadás</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Kivonás</translation>
+    </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>A Gridwise csapata</translation>
+    </message>
+</context>
+</TS>

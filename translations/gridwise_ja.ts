@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%sかける%s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Wizzbean の Numberthon - かけ算モード</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%sたす%s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Wizzy の Numberthon - たし算モード</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%sひく%s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Wizzlands の Numberthon - ひき算モード：列 - 行</translation>
+    </message>
+</context>
+<context>
+    <name>RndmStrs</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>もういちど やってみよう。</translation>
+    </message>
+    <message>
+        <source>If you C this message (at run time, that is), call your congressman!</source>
+        <translation>このメッセージが見えたら（プログラムの実行中にね）、国会議員に電話しよう！</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>やったね、Wizzo！</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>さすが算数名人！</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>よくできました！</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>きれいでしょ？！</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>かっこいい！</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>その調子！</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>きみは天才にちがいない！</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>まるで Brainsworth そのものだね！</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>なんてこった、Batman！</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>アオォォォォォォォォォォォォォォォォォォォォォォォォォォォォ、Marrowvale/Tansyford の オおカみオとコたち！！！！！！！！！！！！</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>[中][西]部でいちばん おちゃめな子が またやった！</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>どうして3年生で恋しちゃうの（算数に）？</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble 「Wizzo」Pottleby がまたまた成功！</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>「%s」は有効な整数ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Wizzo の Numberthon - かけ算モード</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>かけ算</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>たし算</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>ひき算</translation>
+    </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Gridwise チーム</translation>
+    </message>
+</context>
+</TS>

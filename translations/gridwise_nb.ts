@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO" sourcelanguage="en">
+<context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s ganger %s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Wizzbeans Numberthon - i modusen GANGING</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s pluss %s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Wizzys Numberthon - i modusen PLUSS</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s minus %s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Wizzlands&apos; Numberthon - i modusen MINUS: kolonne - rad</translation>
+    </message>
+</context>
+<context>
+    <name>RndmStrs</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>If you C this message (at run time, that is), call your congressman!</source>
+        <translation>Hvis du ser denne meldingen (mens programmet kjører, altså), så ring stortingsrepresentanten din!</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>Sånn skal det gjøres, Wizzo!</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>For en mattehjerne!</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>Godt jobbet!</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>Flott, hva?!</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>Kult, kompis!</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>Bare fortsett sånn!</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>Du må være et geni!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>Du er en ekte Brainsworth!</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>Du store min, Batman!</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>Aouuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu, vaRuLvEr fra Marrowvale/Tansyford!!!!!!!!!!!!</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>Den tulleste ungen i [Midt][v,V]esten gjør det igjen!</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>Hvorfor må jeg gå i tredje klasse og være forelsket (i matte)?</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble «Wizzo» Pottleby gjør det igjen!</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>«%s» er ikke et gyldig heltall</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Wizzos Numberthon - i modusen GANGING</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Ganging</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Pluss</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Gridwise-teamet</translation>
+    </message>
+</context>
+</TS>

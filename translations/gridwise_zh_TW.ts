@@ -1,0 +1,139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>Consts</name>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DrillModes</name>
+    <message>
+        <source>%s times %s</source>
+        <translation>%s乘%s</translation>
+    </message>
+    <message>
+        <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation>Wizzbean 的 Numberthon - 乘法模式</translation>
+    </message>
+    <message>
+        <source>%s plus %s</source>
+        <translation>%s加%s</translation>
+    </message>
+    <message>
+        <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
+        <translation>Wizzy 的 Numberthon - 加法模式</translation>
+    </message>
+    <message>
+        <source>%s minus %s</source>
+        <translation>%s減%s</translation>
+    </message>
+    <message>
+        <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
+        <translation>Wizzlands 的 Numberthon - 減法模式：欄 - 列</translation>
+    </message>
+</context>
+<context>
+    <name>RndmStrs</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>請再試一次。</translation>
+    </message>
+    <message>
+        <source>If you C this message (at run time, that is), call your congressman!</source>
+        <translation>如果你看到這則訊息（我是說在程式執行的時候），就打電話給你的立法委員吧！</translation>
+    </message>
+    <message>
+        <source>Way to go, Wizzo!</source>
+        <translation>做得漂亮，Wizzo！</translation>
+    </message>
+    <message>
+        <source>What a math-o-maniac!</source>
+        <translation>真是數學小天才！</translation>
+    </message>
+    <message>
+        <source>Good job!</source>
+        <translation>做得好！</translation>
+    </message>
+    <message>
+        <source>Beauty, eh?!</source>
+        <translation>很美吧？！</translation>
+    </message>
+    <message>
+        <source>Cool, dude!</source>
+        <translation>超酷的！</translation>
+    </message>
+    <message>
+        <source>Keep it up!</source>
+        <translation>繼續加油！</translation>
+    </message>
+    <message>
+        <source>You must be a genius!</source>
+        <translation>你一定是天才！</translation>
+    </message>
+    <message>
+        <source>You&apos;re a regular Brainsworth!</source>
+        <translation>你根本就是 Brainsworth 本人！</translation>
+    </message>
+    <message>
+        <source>Holy Cow, Batman!</source>
+        <translation>我的天啊，Batman！</translation>
+    </message>
+    <message>
+        <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
+        <translation>嗷嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚嗚，Marrowvale/Tansyford 的狼人們！！！！！！！！！！！！</translation>
+    </message>
+    <message>
+        <source>The silliest kid in the [Mid][w,W]est does it again!</source>
+        <translation>[中][西]部最調皮的小朋友又辦到了！</translation>
+    </message>
+    <message>
+        <source>Why must I be a third grader in love (with math)?</source>
+        <translation>為什麼我才三年級就愛上了（數學）？</translation>
+    </message>
+    <message>
+        <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble 「Wizzo」Pottleby 又成功了！</translation>
+    </message>
+</context>
+<context>
+    <name>SysConst</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>「%s」不是有效的整數值</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGridwise</name>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
+        <translation> Wizzo 的 Numberthon - 乘法模式</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>減法</translation>
+    </message>
+    <message>
+        <source>Gridwise team</source>
+        <translation>Gridwise 團隊</translation>
+    </message>
+</context>
+</TS>
