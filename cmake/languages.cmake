@@ -20,7 +20,7 @@ set(english_pt_BR "Brazilian Portuguese")
 set(english_pl Polish)
 set(english_sv Swedish)
 set(english_da Danish)
-set(english_nb "Norwegian Bokmål")
+set(english_nb "Norwegian Bokm\\(oal")  # as the manual page writes it
 set(english_fi Finnish)
 set(english_cs Czech)
 set(english_hu Hungarian)

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -117,6 +118,19 @@ QIcon ApplicationIcon() {
   return QIcon(engine.release());  // the icon owns its engine
 }
 
+// Where a language is written as another carried one is, the catalogue that
+// serves it, right after its own: Hong Kong and Macau read Traditional
+// Chinese as Taiwan writes it, Singapore and plain "zh" Simplified, and "no"
+// (Norwegian, as older systems name it) is Bokmål.
+struct SharedCatalogue {
+  const char16_t* language;
+  const char16_t* servedBy;
+};
+constexpr SharedCatalogue kSharedCatalogues[] = {
+    {u"zh_HK", u"zh_TW"}, {u"zh_MO", u"zh_TW"}, {u"zh_SG", u"zh_CN"},
+    {u"zh", u"zh_CN"},    {u"no_NO", u"nb_NO"}, {u"no", u"nb"},
+};
+
 // The languages a locale name such as "pt_PT.UTF-8" asks for, most
 // specific first: "pt_PT", then "pt". None for C and POSIX.
 QStringList LanguagesOfLocale(QString locale) {
@@ -126,7 +140,13 @@ QStringList LanguagesOfLocale(QString locale) {
   QStringList languages{locale};
   if (const qsizetype territory = locale.indexOf(u'_'); territory > 0)
     languages << locale.left(territory);
-  return languages;
+  QStringList served;
+  for (const QString& language : languages) {
+    served << language;
+    for (const SharedCatalogue& shared : kSharedCatalogues)
+      if (language == shared.language) served << QString::fromUtf16(shared.servedBy);
+  }
+  return served;
 }
 
 // The languages the user asks for: those of the system's own settings where
@@ -170,6 +190,8 @@ QString FirstCatalogue(const QStringList& languages, const QString& folder,
 std::string TranslateResString(const TResourceString& resource) {
   return FromQt(QCoreApplication::translate(resource.Context, resource.Text));
 }
+
+Qt::LayoutDirection SpokenDirection = Qt::LeftToRight;  // of the catalogue installed
 
 QAccessible::InterfaceFactory ControlsFactory = nullptr;  // the controls' own, told by SetUpDesktop
 
@@ -216,6 +238,7 @@ void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
+  SpokenDirection = Qt::LeftToRight;
   const QStringList wanted =
       localeName.empty() ? UsersLanguages() : LanguagesOfLocale(ToQt(localeName));
   const QString own = FirstCatalogue(wanted, kTranslationsResource, {kCatalogue});
@@ -227,6 +250,7 @@ void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
   // when the desktop has Qt's catalogues installed. Qt keeps most of them in
   // qtbase_*, a few languages (European Portuguese) only in the older qt_*.
   const QString spoken = translator->language();
+  SpokenDirection = QLocale(spoken).textDirection();
   QCoreApplication::installTranslator(translator.release());
   const QString toolkit =
       FirstCatalogue(LanguagesOfLocale(spoken), QLibraryInfo::path(QLibraryInfo::TranslationsPath),
@@ -237,3 +261,5 @@ void InstallTranslators(QCoreApplication* app, const std::string& localeName) {
   if (toolkitTranslator->load(toolkit))
     QCoreApplication::installTranslator(toolkitTranslator.release());
 }
+
+Qt::LayoutDirection LanguageDirection() { return SpokenDirection; }

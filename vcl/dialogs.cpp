@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -35,6 +36,7 @@
 
 #include "rtl/resstr.h"
 #include "vcl/consts.h"
+#include "vcl/qt/desktop.h"
 #include "vcl/qt/dialogs.h"
 #include "vcl/qt/placement.h"
 #include "vcl/qt/strings.h"
@@ -184,7 +186,7 @@ class WrappedText {
     Directions directions;  // open at the line's start
   };
 
-  WrappedText(const QString& text, const QFont& font, int width)
+  WrappedText(const QString& text, const QFont& font, int width, Qt::LayoutDirection direction)
       : text_(CapGraphemes(text)), font_(font), width_(std::max(1, width)) {
     // The pupil's text may run in either direction, so it is isolated from
     // the message around it.
@@ -193,7 +195,8 @@ class WrappedText {
       quoteEnd_ = quoted.end;
       for (qsizetype i = quoteStart_; i < quoteEnd_; ++i) text_[i] = Visible(text_.at(i));
     }
-    option_.setTextDirection(Qt::LeftToRight);
+    // Each line runs in the language's direction; MessageText aligns it.
+    option_.setTextDirection(direction);
     option_.setAlignment(Qt::AlignLeft);
     option_.setWrapMode(QTextOption::NoWrap);
   }
@@ -323,17 +326,21 @@ void WrappedText::LayOut(const Line& line, QTextLayout& layout) const {
 // whole text as it is, for screen readers and for copying.
 class MessageText : public QLabel {
  public:
-  MessageText(const QString& text, int wrapWidth, int maxHeight, QWidget* parent)
+  MessageText(const QString& text, int wrapWidth, int maxHeight, Qt::LayoutDirection direction,
+              QWidget* parent)
       : QLabel(parent),
         rowHeight_(QFontMetrics(font()).lineSpacing()),
         ascent_(QFontMetricsF(font()).ascent()),
-        wrapped_(text, font(), wrapWidth) {
+        direction_(direction),
+        wrapped_(text, font(), wrapWidth, direction) {
     setObjectName(QStringLiteral("message"));
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setText(text);
-    const int maxRows = std::max(1, maxHeight / rowHeight_);
+    int maxRows = std::max(1, maxHeight / rowHeight_);
     const std::vector<WrappedText::Line>& first = wrapped_.lines(maxRows + 1);
+    FitRowsToInk(first);
+    maxRows = std::max(1, maxHeight / rowHeight_);
     if (first.size() <= static_cast<std::size_t>(maxRows) && wrapped_.complete()) {
       qreal widest = 0;
       for (const WrappedText::Line& line : first) {
@@ -351,10 +358,12 @@ class MessageText : public QLabel {
       bar_->setObjectName(QStringLiteral("messageScrollBar"));
       bar_->setFocusPolicy(Qt::NoFocus);
       const int barWidth = bar_->sizeHint().width();
-      wrapped_ = WrappedText(text, font(), wrapWidth - barWidth);
+      wrapped_ = WrappedText(text, font(), wrapWidth - barWidth, direction);
       rows_ = maxRows;
       size_ = QSize(wrapWidth, rowHeight_ * rows_);
-      bar_->setGeometry(wrapWidth - barWidth, 0, barWidth, size_.height());
+      // At the end of the lines, where they do not start.
+      bar_->setGeometry(direction == Qt::RightToLeft ? 0 : wrapWidth - barWidth, 0, barWidth,
+                        size_.height());
       bar_->setPageStep(rows_);
       bar_->setSingleStep(1);
       connect(bar_, &QScrollBar::valueChanged, this, [this] { update(); });
@@ -386,6 +395,7 @@ class MessageText : public QLabel {
     return result;
   }
   [[nodiscard]] int TextWidth() const { return wrapped_.width(); }
+  [[nodiscard]] int RowHeight() const { return rowHeight_; }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
@@ -401,8 +411,11 @@ class MessageText : public QLabel {
       wrapped_.LayOut(lines[first + static_cast<std::size_t>(row)], layout);
       // On the box font's baseline: a character it lacks (an invisible
       // isolate mark too) comes from another font, whose taller ascent
-      // would push the line down out of its row.
-      layout.draw(&painter, QPointF(0, row * rowHeight_ + ascent_ - layout.lineAt(0).ascent()));
+      // would push the line down out of its row. A right-to-left line
+      // starts at the right edge.
+      const qreal x =
+          direction_ == Qt::RightToLeft ? width() - layout.lineAt(0).naturalTextWidth() : 0;
+      layout.draw(&painter, QPointF(x, row * rowHeight_ + ascent_ - layout.lineAt(0).ascent()));
     }
     if (bar_ != nullptr) UpdateRange();
   }
@@ -429,8 +442,33 @@ class MessageText : public QLabel {
     if (bar_->maximum() != std::max(0, maximum)) bar_->setMaximum(std::max(0, maximum));
   }
 
+  // Rows tall enough for the ink of the lines first shown: marks above and
+  // below letters (Arabic vowels, Devanagari, Thai) may reach past the
+  // font's ascent and descent. The baseline stays one for every row.
+  void FitRowsToInk(const std::vector<WrappedText::Line>& lines) {
+    qreal above = ascent_;
+    qreal below = rowHeight_ - ascent_;
+    for (const WrappedText::Line& line : lines) {
+      QTextLayout layout;
+      wrapped_.LayOut(line, layout);
+      const qreal baseline = layout.lineAt(0).ascent();
+      for (QGlyphRun run : layout.glyphRuns()) {
+        run.setBoundingRect({});  // the line's box, which the layout sets: the glyphs' own instead
+        const QRectF ink = run.boundingRect();
+        if (ink.isEmpty()) continue;
+        above = std::max(above, baseline - ink.top());
+        below = std::max(below, ink.bottom() - baseline);
+      }
+    }
+    const auto extraAbove = static_cast<int>(std::ceil(above - ascent_));
+    const auto extraBelow = static_cast<int>(std::ceil(below - (rowHeight_ - ascent_)));
+    ascent_ += extraAbove;
+    rowHeight_ += extraAbove + extraBelow;
+  }
+
   int rowHeight_;
   qreal ascent_;
+  Qt::LayoutDirection direction_;
   WrappedText wrapped_;
   QSize size_;
   QScrollBar* bar_ = nullptr;
@@ -488,6 +526,9 @@ class MessageBox : public QDialog {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
     setObjectName(QStringLiteral("MessageBox"));
+    // The box reads in the language's direction (icon, text, button), as
+    // the window it comes from does not.
+    setLayoutDirection(LanguageDirection());
     setProperty("icon", type == TMsgDlgType::mtError ? QStringLiteral("stop")
                                                      : QStringLiteral("information"));
     // Screen readers read an alert's title, its labels and its description:
@@ -523,7 +564,8 @@ class MessageBox : public QDialog {
         style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this) +
         style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
     const int textHeight = std::min(available.height() * 2 / 3, available.height() - aroundText);
-    auto* message = new MessageText(text, available.width() / 2, textHeight, this);
+    auto* message =
+        new MessageText(text, available.width() / 2, textHeight, LanguageDirection(), this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(icon);
@@ -598,6 +640,11 @@ QStringList MessageBoxLines(QWidget* box) {
 int MessageBoxLineWidth(QWidget* box) {
   const MessageText* text = TextOf(box);
   return text != nullptr ? text->TextWidth() : 0;
+}
+
+int MessageBoxRowHeight(QWidget* box) {
+  const MessageText* text = TextOf(box);
+  return text != nullptr ? text->RowHeight() : 0;
 }
 
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -112,12 +114,15 @@ Language LanguageOf(const QString& code, QString locale = {}) {
 
 // Each language carried, in the locale its catalogue names ("de_DE"), and
 // regional variants, which read their language's catalogue; plain
-// Portuguese is Portugal's, as in gettext's catalogues.
+// Portuguese is Portugal's, as in gettext's catalogues. Hong Kong writes
+// Chinese as Taiwan does; "no" is Norwegian Bokmål.
 std::vector<Language> Languages() {
   std::vector<Language> languages;
   for (const QString& code : CarriedLanguages()) languages.push_back(LanguageOf(code));
-  for (const auto& [code, locale] : {std::pair{"de", "de_AT"}, std::pair{"fr", "fr_CA"},
-                                     std::pair{"pt", "pt"}, std::pair{"es", "es_MX"}})
+  for (const auto& [code, locale] :
+       {std::pair{"de", "de_AT"}, std::pair{"fr", "fr_CA"}, std::pair{"pt", "pt"},
+        std::pair{"es", "es_MX"}, std::pair{"zh_TW", "zh_HK"}, std::pair{"zh_CN", "zh_SG"},
+        std::pair{"nb", "no_NO"}, std::pair{"ar", "ar_EG"}})
     languages.push_back(LanguageOf(QString::fromUtf8(code), QString::fromUtf8(locale)));
   return languages;
 }
@@ -168,6 +173,11 @@ class TranslatedWindowTest : public MainFormTest, public testing::WithParamInter
     Application->LoadTranslations("C");
   }
   const Catalogue tr{QString::fromStdString(GetParam().catalogue)};
+  // The direction the language is written in, as the locale its catalogue
+  // names has it.
+  [[nodiscard]] Qt::LayoutDirection direction() const {
+    return QLocale(tr.language()).textDirection();
+  }
 };
 
 TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
@@ -230,7 +240,7 @@ TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
     auto* text = shown->findChild<QLabel*>(QStringLiteral("message"));
     ASSERT_NE(text, nullptr);
     firstLine = FirstLineOf(text);
-    alone = DrawnAlone(message, text, firstLine);
+    alone = DrawnAlone(message, text, firstLine, direction());
     EXPECT_TRUE(ShowsItsTextWhole(text));
   };
   click(box(2, 3));
@@ -242,6 +252,81 @@ TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
   EXPECT_TRUE(firstLine == alone) << "the first line is not drawn as " << message;
 }
 
+// Text of the other direction than the language's, typed first, keeps its
+// own inside the message: isolated, it reads as it would alone, where
+// without the isolation it would be ordered with the sentence around it.
+TEST_P(TranslatedWindowTest, ThePupilsTextKeepsItsDirectionInsideTheMessage) {
+  const QString hebrew = QString(QChar(0x05D0)) + QChar(0x05D1);
+  const bool rightToLeft = direction() == Qt::RightToLeft;
+  const QString typed = rightToLeft ? "ab " + hebrew : hebrew + " ab";
+  const QChar isolate = rightToLeft ? QChar(0x2066) : QChar(0x2067);  // LRI, RLI
+  const QString format = tr("SysConst", kInvalidInteger);
+  const QString isolated = QString(format).replace("%s", isolate + typed + QChar(0x2069)) + ".";
+  const QString plain = QString(format).replace("%s", typed) + ".";
+  ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* shown) {
+    auto* text = shown->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(text, nullptr);
+    const QImage firstLine = FirstLineOf(text);
+    EXPECT_TRUE(firstLine == DrawnAlone(isolated, text, firstLine, direction()))
+        << "the first line is not drawn as " << isolated;
+    EXPECT_FALSE(firstLine == DrawnAlone(plain, text, firstLine, direction()))
+        << "the case tells nothing: isolated or not, the line is the same";
+  };
+  click(box(2, 3));
+  QGuiApplication::clipboard()->setText(typed);
+  key(Qt::Key_V, Qt::ControlModifier);
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(boxes.seen()[0].text, plain);
+}
+
+// The window keeps the layout its description gives, left to right, in
+// every language: the column numbers stand over their boxes. Every message
+// box reads in the language's direction: the icon where reading starts, each
+// line from that side, the button in the middle below.
+TEST_P(TranslatedWindowTest, TheWindowIsLeftToRightAndEveryBoxReadsInTheLanguagesDirection) {
+  EXPECT_TRUE(form().Handle()->isLeftToRight());
+  for (int i = 0; i < form().ComponentCount(); ++i) {
+    if (const auto* control = dynamic_cast<TControl*>(form().Components(i)); control != nullptr) {
+      EXPECT_TRUE(control->Handle()->isLeftToRight()) << control->Name();
+    }
+  }
+  auto* header = static_cast<QHeaderView*>(form().hdr->Handle());
+  for (int column = 0; column < 10; ++column) {
+    const QPoint overBox = box(column, 0)->Handle()->geometry().center();
+    EXPECT_EQ(header->logicalIndexAt(header->mapFrom(form().Handle(), overBox).x()), column);
+  }
+  ModalBoxes boxes;
+  int checked = 0;
+  boxes.onBox = [&](QWidget* shown) {
+    ++checked;
+    EXPECT_EQ(shown->layoutDirection(), direction());
+    auto* text = shown->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(text, nullptr);
+    const QImage firstLine = FirstLineOf(text);
+    EXPECT_TRUE(firstLine == DrawnAlone(text->text(), text, firstLine, direction()))
+        << "not drawn from the side reading starts: " << text->text();
+    for (const QLabel* label : shown->findChildren<QLabel*>()) {
+      if (label->pixmap().isNull()) continue;
+      if (direction() == Qt::RightToLeft) {
+        EXPECT_GT(label->x(), text->x()) << "the icon";
+      } else {
+        EXPECT_LT(label->x(), text->x()) << "the icon";
+      }
+    }
+    const auto* ok = shown->findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_NEAR(ok->geometry().center().x(), shown->rect().center().x(), 1);
+  };
+  click(box(3, 4));
+  type("13");  // wrong
+  key(Qt::Key_Tab);
+  type("abc");  // no number: the error report's box
+  key(Qt::Key_Tab);
+  EXPECT_EQ(checked, 2);
+}
+
 TEST_P(TranslatedWindowTest, AChosenModeShowsItsTranslatedCaptionAndNames) {
   click(form().cbxMode);
   key(Qt::Key_Down);
@@ -250,28 +335,45 @@ TEST_P(TranslatedWindowTest, AChosenModeShowsItsTranslatedCaptionAndNames) {
   EXPECT_EQ(NameOf(box(7, 2)->Handle()), Spoken(tr("DrillModes", "%s plus %s"), 7, 2));
 }
 
-// The first letter of a translated item chooses its mode, in either case.
+// The first letter of a translated item, in either case, chooses the first
+// item that begins with it: its mode, unless that item is chosen already.
+// Where two items share their first letter (Greek, Turkish, Hebrew,
+// Indonesian) the letter chooses the first of them.
 TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
   const struct {
-    QString item, caption;
-    TDrillMode mode;
+    QString item;
     bool upper;
   } choices[] = {
-      {ToQString(kAdditionItem), kAdditionCaption, dmAddition, false},
-      {ToQString(kSubtractionItem), "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
-       dmSubtraction, true},
-      {ToQString(kMultiplicationItem), "Wizzbean's Numberthon - In MULTIPLICATION Mode",
-       dmMultiplication, false},
+      {ToQString(kAdditionItem), false},
+      {ToQString(kSubtractionItem), true},
+      {ToQString(kMultiplicationItem), false},
   };
+  const QString captions[] = {"Wizzbean's Numberthon - In MULTIPLICATION Mode", kAdditionCaption,
+                              "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"};
+  QStringList items;
+  for (const std::string_view item : kModeItems) items << tr("TfrmGridwise", ToQString(item));
   ModalBoxes boxes;
+  TDrillMode chosen = dmMultiplication;
+  QString caption = tr("TfrmGridwise", kStoredFormCaption);
   for (const auto& choice : choices) {
     const QString first = tr("TfrmGridwise", choice.item).left(1);
+    const auto beginning = std::find_if(items.begin(), items.end(), [&](const QString& item) {
+      return item.startsWith(first, Qt::CaseInsensitive);
+    });
+    ASSERT_NE(beginning, items.end());
+    const auto expected = static_cast<TDrillMode>(beginning - items.begin());
     click(form().cbxMode);
     lineEditOf(form().cbxMode)->selectAll();
     type(choice.upper ? first.toUpper() : first.toLower());
-    EXPECT_EQ(form().Mode(), choice.mode) << "typed " << first;
-    EXPECT_EQ(QString::fromStdString(form().Caption()), tr("DrillModes", choice.caption));
-    EXPECT_EQ(focused(), form().edt00);
+    if (expected != chosen) caption = tr("DrillModes", captions[expected]);
+    EXPECT_EQ(form().Mode(), expected) << "typed " << first;
+    EXPECT_EQ(QString::fromStdString(form().Caption()), caption);
+    if (expected == chosen) {
+      EXPECT_EQ(focused(), form().cbxMode) << "typed " << first;
+    } else {
+      EXPECT_EQ(focused(), form().edt00) << "typed " << first;
+    }
+    chosen = expected;
   }
   EXPECT_TRUE(boxes.seen().empty());
 }
@@ -393,9 +495,10 @@ TEST_P(EnglishWindowTest, EveryTextIsTheCataloguesSource) {
   EXPECT_EQ(buttons, QStringList({"OK", "OK", "OK"}));
 }
 
-// In a Turkish locale the items are English and case is still Unicode's,
-// the same in every locale: I and i are one letter; the dotted capital İ and
-// the dotless ı are letters of their own, which no item begins with.
+// Under a Turkish locale's conventions with the English texts (LANGUAGE=en,
+// say), case is still Unicode's, the same in every locale: I and i are one
+// letter; the dotted capital İ and the dotless ı are letters of their own,
+// which no item begins with.
 class TurkishWindowTest : public EnglishWindowTest {
  protected:
   void SetUp() override {
@@ -437,14 +540,15 @@ TEST_P(TurkishWindowTest, CaseIsFoldedAsUnicodeDoesInEveryLocale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Turkish, TurkishWindowTest, testing::Values("tr_TR"),
+INSTANTIATE_TEST_SUITE_P(Turkish, TurkishWindowTest, testing::Values("en_US"),
                          [](const testing::TestParamInfo<const char*>&) {
                            return std::string("tr_TR");
                          });
 
-// "C" as under LANG=C; the others are languages the program does not carry.
+// "C" as under LANG=C; the others are languages the program does not carry
+// (Norwegian Nynorsk among them, which Bokmål does not stand in for).
 INSTANTIATE_TEST_SUITE_P(NoCatalogue, EnglishWindowTest,
-                         testing::Values("C", "en_US", "tr_TR", "ja_JP", "xx_YY"),
+                         testing::Values("C", "en_US", "th_TH", "ka_GE", "nn_NO", "xx_YY"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

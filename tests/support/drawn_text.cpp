@@ -2,11 +2,15 @@
 // Checks on a control's drawn text that hold in any font set.
 #include "drawn_text.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
+
+#include "vcl/qt/dialogs.h"
 
 namespace {
 
@@ -63,23 +67,53 @@ testing::AssertionResult ShowsItsTextWhole(QWidget* control) {
          << " (" << inRoomy.pixels << ") drawn with room to spare";
 }
 
-QImage DrawnAlone(const QString& text, const QLabel* label, const QImage& like) {
-  QImage image(like.size(), QImage::Format_ARGB32_Premultiplied);
+namespace {
+
+// The rows of an image that hold ink, its whole width.
+QImage InkRows(const QImage& image, QRgb background) {
+  const Ink ink = InkOf(image, background);
+  if (ink.pixels == 0) return {};
+  return image.copy(0, ink.bounds.top(), image.width(), ink.bounds.height());
+}
+
+}  // namespace
+
+QImage DrawnAlone(const QString& text, const QLabel* label, const QImage& like,
+                  Qt::LayoutDirection direction) {
+  // Room above and below for marks that reach past the font's lines.
+  const int room = like.height();
+  QImage image(like.width(), like.height() + 2 * room, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(like.devicePixelRatio());
-  image.fill(label->window()->palette().color(QPalette::Window));
-  QPainter painter(&image);
-  painter.setFont(label->font());
-  painter.setPen(label->palette().color(QPalette::WindowText));
-  QTextOption leftToRight(Qt::AlignLeft | Qt::AlignTop);
-  leftToRight.setTextDirection(Qt::LeftToRight);
-  leftToRight.setWrapMode(QTextOption::NoWrap);
-  painter.drawText(QRectF(QPointF(0, 0), image.deviceIndependentSize()), text, leftToRight);
-  return image;
+  const QColor background = label->window()->palette().color(QPalette::Window);
+  image.fill(background);
+  {
+    QPainter painter(&image);
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(text, label->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    // On the font's baseline, as a message box keeps its lines whatever font
+    // draws a character its own lacks.
+    const qreal width = image.deviceIndependentSize().width();
+    const qreal x = direction == Qt::RightToLeft ? width - line.naturalTextWidth() : 0;
+    const qreal top = room / image.devicePixelRatio();
+    layout.draw(&painter, QPointF(x, top + QFontMetricsF(label->font()).ascent() - line.ascent()));
+  }
+  return InkRows(image, background.rgba());
 }
 
 QImage FirstLineOf(QLabel* message) {
-  const QSize band(message->width(), message->fontMetrics().lineSpacing());
-  return message->grab(QRect(QPoint(0, 0), band))
-      .toImage()
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  int rowHeight = MessageBoxRowHeight(message);
+  if (rowHeight == 0) rowHeight = message->fontMetrics().lineSpacing();
+  const QSize band(message->width(), rowHeight);
+  const QImage line = message->grab(QRect(QPoint(0, 0), band))
+                          .toImage()
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return InkRows(line, message->window()->palette().color(QPalette::Window).rgba());
 }

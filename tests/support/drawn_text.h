@@ -16,9 +16,13 @@ class QWidget;
 // same text leaves no more ink than where it stands, so nothing of it was cut.
 testing::AssertionResult ShowsItsTextWhole(QWidget* control);
 
-// The text drawn left to right on its own, as a message box's background and
-// pen draw it, in an image of the size and pixel ratio of `like`.
-QImage DrawnAlone(const QString& text, const QLabel* label, const QImage& like);
+// The text drawn on its own, as a message box's background and pen draw it,
+// in an image of the width and pixel ratio of `like`: left to right from the
+// left edge, or right to left from the right edge. Only the rows that hold
+// ink, so a line compares whatever room its row leaves above and below.
+QImage DrawnAlone(const QString& text, const QLabel* label, const QImage& like,
+                  Qt::LayoutDirection direction = Qt::LeftToRight);
 
-// The message box's first line of text as it is on the screen.
+// The message box's first line of text as it is on the screen, the rows of
+// it that hold ink.
 QImage FirstLineOf(QLabel* message);

@@ -100,7 +100,18 @@ class MainFormTest : public testing::Test {
     return nullptr;
   }
 
-  void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  // A letter outside ASCII comes as the key of a keyboard laid out for
+  // its script sends it: no key code of its own, the letter as its text.
+  void type(const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+      }
+    }
+  }
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, mods);
   }

@@ -19,3 +19,7 @@ void SetUpDesktop(QAccessible::InterfaceFactory controls,
 // program carries for the locale (see TApplication::LoadTranslations), and
 // the toolkit's own for the same language where the desktop has them.
 void InstallTranslators(QCoreApplication* app, const std::string& localeName);
+
+// The direction the language of the installed translations is written in
+// (left to right without them): message boxes follow it, the windows do not.
+Qt::LayoutDirection LanguageDirection();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes' toolkit side: the window a box belongs to when none is
 // active, and what the tests read of an open box: its text as broken into
-// lines, and the width the lines are broken at.
+// lines, the width the lines are broken at and the height of a line.
 #pragma once
 
 #include <QStringList>
@@ -17,3 +17,5 @@ void SetMainWindowForBoxes(QWidget* window);
 QStringList MessageBoxLines(QWidget* box);
 // The width in pixels the box's lines are broken at; 0 for no box.
 int MessageBoxLineWidth(QWidget* box);
+// The height in pixels of one of the box's lines; 0 for no box.
+int MessageBoxRowHeight(QWidget* box);
