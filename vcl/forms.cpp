@@ -134,6 +134,7 @@ void TForm::Show() {
       FConstraints.SetMaxHeight(height);
     }
     if (FPosition == poScreenCenter) PlaceCentred(window);
+    KeepOnScreenAsShown(window);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
   }
   window->show();

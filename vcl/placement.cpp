@@ -4,6 +4,7 @@
 // window can be mapped where it belongs instead of jumping there after.
 #include "vcl/qt/placement.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -49,4 +50,49 @@ void PlaceCentred(QWidget* window, const QMargins& frame) {
       PlacedOnScreen(window->size().grownBy(frame), screen->availableGeometry());
   // The client area is placed; the window manager puts the frame around it.
   window->setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+namespace {
+
+// The toolkit moves the first window it shows where -geometry or
+// -qwindowgeometry says, after the window was placed and before it is
+// mapped, and keeps a position off the screen there (a negative one it
+// ignores). As the window is shown, it comes back onto the available area,
+// moved by as little as that takes, its frame counted.
+class OnScreenAsShown : public QObject {
+ public:
+  explicit OnScreenAsShown(QWidget* window) : QObject(window), window_(window) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (const QScreen* screen = window_->screen(); screen != nullptr) {
+      // Where the toolkit put the platform window: the widget does not know yet.
+      QWindow* handle = window_->windowHandle();
+      const QMargins frame = FrameBeforeShowing(window_);
+      const QRect placed = handle->geometry().marginsAdded(frame);
+      const QRect area = screen->availableGeometry();
+      const QPoint corner(Along(placed.left(), placed.width(), area.left(), area.width()),
+                          Along(placed.top(), placed.height(), area.top(), area.height()));
+      if (corner != placed.topLeft())
+        handle->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), handle->size()));
+    }
+    deleteLater();  // the first showing only: later the pupil's window manager moves it
+    return false;
+  }
+
+ private:
+  // A frame's start along one side, moved into the area (to the area's own
+  // start where the frame is larger than it).
+  static int Along(int start, int length, int areaStart, int areaLength) {
+    if (length >= areaLength) return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+  }
+  QWidget* window_;
+};
+
+}  // namespace
+
+void KeepOnScreenAsShown(QWidget* window) {
+  window->winId();
+  window->windowHandle()->installEventFilter(new OnScreenAsShown(window));
 }

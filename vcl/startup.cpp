@@ -139,12 +139,33 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// The toolkit multiplies every size by QT_SCALE_FACTOR and checks nothing:
-// 0 leaves no window at all, a negative value makes a huge one, a word or a
-// decimal comma is dropped without a word. Empty counts as unset.
-constexpr const char* kScaleFactorVariable = "QT_SCALE_FACTOR";
+// The toolkit multiplies every size by the scale the environment sets and
+// checks nothing: 0 leaves no window at all, a negative value makes a huge
+// one, a word or a decimal comma is dropped without a word, and a value past
+// what a screen holds overflows its own sizes. Three variables set it, one
+// multiplying the other: QT_SCALE_FACTOR, and the screen's factor from
+// QT_SCREEN_SCALE_FACTORS or, without it, from QT_FONT_DPI (dots per inch
+// over 96). Empty counts as unset.
+struct ScaleVariable {
+  const char* Name;
+  const char* Expected;  // what a value must be, for the refusal
+  bool List;             // factors for the screens in turn, or by name ("DP-1=2;HDMI-1=1.5")
+  double Unit;           // the value that means a factor of 1
+};
+constexpr ScaleVariable kScaleFactor{"QT_SCALE_FACTOR", "a positive number (such as 1.5)", false,
+                                     1};
+constexpr ScaleVariable kScreenScaleFactors{
+    "QT_SCREEN_SCALE_FACTORS", "a list of positive numbers (such as 1.5, or DP-1=2;HDMI-1=1.5)",
+    true, 1};
+constexpr ScaleVariable kFontDpi{"QT_FONT_DPI", "a positive whole number (such as 96)", false, 96};
 // The largest side of a window an X screen holds: its coordinates are 16-bit.
 constexpr int kLargestWindowSide = 32767;
+// The most pixels a window may have and still be drawn. Measured on Xvfb: a
+// window of 21400 x 12250 pixels (a 1 GiB image) was still painted, one of
+// 25680 x 14700 never was, and on another machine painting stopped between
+// 377 and 671 MiB. 64 megapixels is the 256 MiB image the toolkit allows
+// itself for a picture it reads; no screen made shows more than half of it.
+constexpr double kMostPixelsDrawn = 64.0 * 1024 * 1024;
 
 [[noreturn]] void RefuseScale(const std::string& scale, const std::string& why) {
   Say(stderr, ProgramName() + ": " + scale + " " + why + "\n");
@@ -158,18 +179,54 @@ const std::string& LargerThanAScreenHolds() {
   return why;
 }
 
-void RefuseScaleFactorThatIsNoNumber() {
-  const std::string value = Environment(kScaleFactorVariable);
-  if (value.empty()) return;
-  bool isNumber = false;
-  const double factor =
-      QString::fromLocal8Bit(value).toDouble(&isNumber);  // as the toolkit reads it
-  const std::string scale = std::string(kScaleFactorVariable) + "='" + value + "'";
-  if (!isNumber || !std::isfinite(factor) || factor <= 0)
-    RefuseScale(scale, "is not a positive number (such as 1.5)");
-  // Past this even a window of two pixels is too large, and the toolkit's
-  // own sizes overflow.
-  if (factor > kLargestWindowSide) RefuseScale(scale, LargerThanAScreenHolds());
+std::string Named(const ScaleVariable& variable) {
+  return std::string(variable.Name) + "='" + Environment(variable.Name) + "'";
+}
+
+// The factor a variable sets, as the toolkit reads it (for a list, its
+// largest); refused when it is none. 1 when the variable is unset.
+double ScaleFactorOf(const ScaleVariable& variable) {
+  const QString value = QString::fromLocal8Bit(Environment(variable.Name));
+  if (value.isEmpty()) return 1;
+  double largest = 0;
+  const QStringList entries = variable.List ? value.split(u';') : QStringList{value};
+  for (const QString& entry : entries) {
+    if (variable.List && entry.isEmpty()) continue;
+    bool isNumber = false;
+    const QString number = variable.List ? entry.mid(entry.lastIndexOf(u'=') + 1) : entry;
+    const double factor = variable.Unit == 1 ? number.toDouble(&isNumber)
+                                             : number.toInt(&isNumber, 10) / variable.Unit;
+    if (!isNumber || !std::isfinite(factor) || factor <= 0)
+      RefuseScale(Named(variable), std::string("is not ") + variable.Expected);
+    largest = std::max(largest, factor);
+  }
+  if (largest == 0) RefuseScale(Named(variable), std::string("is not ") + variable.Expected);
+  return largest;
+}
+
+// The variables that set the scale, as the refusals name them: "the
+// screen's scale" when none does (the screen's own dots per inch).
+std::string ScaleSetBy(double ratio) {
+  std::string named;
+  for (const ScaleVariable* variable : {&kScaleFactor, &kScreenScaleFactors, &kFontDpi}) {
+    if (Environment(variable->Name).empty()) continue;
+    if (variable == &kFontDpi && !Environment(kScreenScaleFactors.Name).empty()) continue;
+    named += (named.empty() ? "" : " with ") + Named(*variable);
+  }
+  return named.empty() ? "the screen's scale of " + QString::number(ratio).toStdString() : named;
+}
+
+void RefuseScaleVariablesThatAreNoScale() {
+  double scale = ScaleFactorOf(kScaleFactor);
+  for (const ScaleVariable* variable : {&kScaleFactor, &kScreenScaleFactors, &kFontDpi}) {
+    const double factor = ScaleFactorOf(*variable);
+    // Past this even a window of two pixels is too large, and the toolkit's
+    // own sizes overflow.
+    if (factor > kLargestWindowSide) RefuseScale(Named(*variable), LargerThanAScreenHolds());
+  }
+  scale *= Environment(kScreenScaleFactors.Name).empty() ? ScaleFactorOf(kFontDpi)
+                                                         : ScaleFactorOf(kScreenScaleFactors);
+  if (scale > kLargestWindowSide) RefuseScale(ScaleSetBy(scale), LargerThanAScreenHolds());
 }
 
 // The toolkit ends the process when no window system can be reached, with a
@@ -215,19 +272,21 @@ void ReleaseMessages() {
 }
 
 // The window as the scale makes it, in the screen's pixels, before it is
-// shown: none wider or taller than a screen holds, none smaller than a pixel.
-void RefuseWindowNoScreenHolds(const TForm& form) {
+// shown: none wider or taller than a screen holds, none too large to draw,
+// none smaller than a pixel.
+void RefuseWindowThatCannotBeDrawn(const TForm& form) {
   const QWidget* window = form.Handle();
   const double ratio = window->devicePixelRatioF();
   const double width = std::round(window->frameGeometry().width() * ratio);
   const double height = std::round(window->frameGeometry().height() * ratio);
-  const std::string value = Environment(kScaleFactorVariable);
-  const std::string scale = value.empty()
-                                ? "the screen's scale of " + QString::number(ratio).toStdString()
-                                : std::string(kScaleFactorVariable) + "='" + value + "'";
   if (width > kLargestWindowSide || height > kLargestWindowSide)
-    RefuseScale(scale, LargerThanAScreenHolds());
-  if (width < 1 || height < 1) RefuseScale(scale, "would make the window smaller than a pixel");
+    RefuseScale(ScaleSetBy(ratio), LargerThanAScreenHolds());
+  if (width * height > kMostPixelsDrawn)
+    RefuseScale(ScaleSetBy(ratio), "would make the window too large to draw (more than " +
+                                       std::to_string(static_cast<int>(kMostPixelsDrawn / 1e6)) +
+                                       " million pixels)");
+  if (width < 1 || height < 1)
+    RefuseScale(ScaleSetBy(ratio), "would make the window smaller than a pixel");
 }
 
 }  // namespace
@@ -241,7 +300,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     std::exit(Say(stdout, ProgramName() + " " + std::string(ProgramInfo.Version) + "\n")
                   ? EXIT_SUCCESS
                   : EXIT_FAILURE);
-  RefuseScaleFactorThatIsNoNumber();
+  RefuseScaleVariablesThatAreNoScale();
 
   // The window's class under X and its app id under Wayland, which the
   // desktop matches with the menu entry.
@@ -253,6 +312,14 @@ void TApplication::Initialize(int& argc, char** argv) {
   StartingWith = line;
   ToolkitMessageHandler = qInstallMessageHandler(HoldMessage);
   StartToolkit(argc, argv);
+  // A window system that started without a screen (linuxfb without a frame
+  // buffer) would end the process when the window is made.
+  if (QGuiApplication::primaryScreen() == nullptr) {
+    Say(stderr, ProgramName() + ": the window system '" +
+                    QGuiApplication::platformName().toStdString() +
+                    "' has no screen to open the window on\n");
+    std::_Exit(kCannotStart);
+  }
   ReleaseMessages();
 
   if (const std::optional<int> depth = X11ScreenDepthBelow(kLeastScreenDepth)) {
@@ -263,5 +330,5 @@ void TApplication::Initialize(int& argc, char** argv) {
     std::exit(kCannotStart);
   }
   FallBackToUsableComposeTable();
-  FGuardMainWindow = RefuseWindowNoScreenHolds;
+  FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
 }

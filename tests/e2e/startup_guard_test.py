@@ -5,15 +5,18 @@ window cannot live on. Each scenario is the smallest run that shows one behaviou
 
 Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
   command_line   --help, -h, --version, an unknown option, a stray argument, a missing value,
-                 no display, a display that refuses connections: status, stdout and stderr
+                 no display, a display that refuses connections, a window system without a
+                 screen: status, stdout and stderr
   offscreen      -platform offscreen (a toolkit option) starts it with no display at all
   wm_class       under Xvfb the window's class is the desktop entry's StartupWMClass
   stderr_closed  started with stderr closed, the window still appears
   depth8         on an 8-bit screen: one line naming the depths, status 1, no crash
   dead_keys      with LC_ALL naming a locale that does not exist, a dead key still composes
   dead_pipe      stdout or stderr a pipe whose reader has gone: a write fails, ends nothing
-  scale_factor   QT_SCALE_FACTOR no positive number, or one no screen can hold: one line,
-                 status 1; a sound one scales the window
+  scale_factor   QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or QT_FONT_DPI no scale, or one (or
+                 their product) that makes a window no screen holds or too large to draw: one
+                 line naming what refuses, status 1; a sound one scales the window
+  off_screen     -geometry or -qwindowgeometry putting the window off the screen: it comes back
   silent_bus     a session or accessibility bus that takes the connection and never answers
                  (its daemon stopped, or a socket nobody serves): the window still appears, with
                  each of the desktop settings that make the toolkit ask the session bus
@@ -90,6 +93,9 @@ def scenario_command_line(program, _entry):
          f"gridwise: cannot open the window on the display (DISPLAY={refused})" + DISPLAY_HINT),
         (["-display", refused], {}, 1, re.compile("^$"),
          f"gridwise: cannot open the window on the display (-display {refused})" + DISPLAY_HINT),
+        # A window system that starts without a screen: a frame buffer that is not there.
+        ([], {"QT_QPA_PLATFORM": "linuxfb:fb=/nonexistent/fb0"}, 1, re.compile("^$"),
+         "gridwise: the window system 'linuxfb' has no screen to open the window on\n"),
     ]
     failures = []
     try:
@@ -335,43 +341,99 @@ def scenario_dead_pipe(program, _entry):
 
 def scenario_scale_factor(program, _entry):
     desktop = Desktop(program)
-    no_number = "gridwise: QT_SCALE_FACTOR='{}' is not a positive number (such as 1.5)"
-    too_big = ("gridwise: QT_SCALE_FACTOR='{}' would make the window larger than a screen holds "
-               "(32767 pixels on each side)")
-    too_small = "gridwise: QT_SCALE_FACTOR='{}' would make the window smaller than a pixel"
-    # value, the one line it is refused with (status 1)
-    refused = [(value, no_number.format(value)) for value in ("0", "-3", "abc", "1,5", "nan", "inf")]
-    refused += [(value, too_big.format(value)) for value in ("100", "1e20")]
-    refused += [("0.001", too_small.format("0.001"))]
-    # value, the window's client size
-    shown = [("2", (856, 490)), ("", (428, 245))]  # empty is unset
+    not_a = {"QT_SCALE_FACTOR": "a positive number (such as 1.5)",
+             "QT_SCREEN_SCALE_FACTORS": "a list of positive numbers (such as 1.5, or "
+                                        "DP-1=2;HDMI-1=1.5)",
+             "QT_FONT_DPI": "a positive whole number (such as 96)"}
+    too_big = "would make the window larger than a screen holds (32767 pixels on each side)"
+    # Measured: past 64 megapixels (QT_SCALE_FACTOR 25.3) a window is not always painted.
+    not_drawn = "would make the window too large to draw (more than 67 million pixels)"
+    too_small = "would make the window smaller than a pixel"
+
+    def named(env):
+        return " with ".join(f"{k}='{v}'" for k, v in env.items())
+
+    # the environment, the reason it is refused for (status 1, one line naming the variables)
+    refused = [({variable: value}, "is not " + not_a[variable])
+               for variable, values in (("QT_SCALE_FACTOR", ("0", "-3", "abc", "1,5", "nan", "inf")),
+                                        ("QT_SCREEN_SCALE_FACTORS", ("0", "inf", "a=2;b=x")),
+                                        ("QT_FONT_DPI", ("abc", "-96", "1.5")))
+               for value in values]
+    refused += [({"QT_SCALE_FACTOR": "100"}, too_big), ({"QT_SCALE_FACTOR": "1e20"}, too_big),
+                ({"QT_SCREEN_SCALE_FACTORS": "1e9"}, too_big),
+                ({"QT_FONT_DPI": "2147483647"}, too_big),
+                ({"QT_SCALE_FACTOR": "200", "QT_SCREEN_SCALE_FACTORS": "200"}, too_big),
+                ({"QT_SCALE_FACTOR": "40"}, not_drawn), ({"QT_SCALE_FACTOR": "26"}, not_drawn),
+                ({"QT_SCREEN_SCALE_FACTORS": "40"}, not_drawn), ({"QT_FONT_DPI": "4000"}, not_drawn),
+                ({"QT_SCALE_FACTOR": "5", "QT_FONT_DPI": "960"}, not_drawn),
+                ({"QT_SCALE_FACTOR": "0.001"}, too_small)]
+    # Each too large alone: the one that is, named.
+    refused += [({"QT_SCALE_FACTOR": "2", "QT_SCREEN_SCALE_FACTORS": "100000"},
+                 "QT_SCREEN_SCALE_FACTORS='100000' " + too_big)]
+    refused = [(env, why if why.startswith("QT_") else f"{named(env)} {why}")
+               for env, why in refused]
+    # the environment, the window's client size
+    shown = [({"QT_SCALE_FACTOR": "2"}, (856, 490)), ({"QT_SCALE_FACTOR": ""}, (428, 245)),
+             ({"QT_SCREEN_SCALE_FACTORS": "2"}, (856, 490)), ({"QT_FONT_DPI": "192"}, (856, 490))]
     failures = []
     try:
-        started = [(value, line, *desktop.start_apart([], {"QT_SCALE_FACTOR": value},
-                                                      f"scale-{i}.log"))
-                   for i, (value, line) in enumerate(refused)]
+        started = [(env, f"gridwise: {why}", *desktop.start_apart([], env, f"scale-{i}.log"))
+                   for i, (env, why) in enumerate(refused)]
         deadline = time.monotonic() + WAIT
-        for value, line, process, log in started:
+        for env, line, process, log in started:
             status = ended(process, deadline)
             with open(log) as f:
                 lines = f.read().splitlines()
             if status != 1 or lines != [line]:
-                failures.append(f"QT_SCALE_FACTOR={value!r}: status {status}, output {lines!r}; "
+                failures.append(f"{env}: status {status}, output {lines!r}; "
                                 f"expected status 1 and [{line!r}]")
             else:
-                print(f"ok QT_SCALE_FACTOR={value!r}: status 1, {line!r}")
+                print(f"ok {env}: status 1, {line!r}")
 
-        for value, size in shown:
-            desktop.x.env["QT_SCALE_FACTOR"] = value
-            desktop.start(log=f"scale-{value or 'empty'}.log")
-            window = desktop.wait_window(CAPTION.pattern, f"the window at QT_SCALE_FACTOR={value!r}")
+        for i, (env, size) in enumerate(shown):
+            saved = dict(desktop.x.env)
+            desktop.x.env.update(env)
+            desktop.start(log=f"scale-shown-{i}.log")
+            desktop.x.env = saved
+            window = desktop.wait_window(CAPTION.pattern, f"the window at {env}")
             info = desktop.run("xwininfo", "-id", window)
             seen = tuple(int(re.search(rf"^\s*{field}:\s*(\d+)", info, re.M).group(1))
                          for field in ("Width", "Height"))
             if seen != size:
-                failures.append(f"QT_SCALE_FACTOR={value!r}: a {seen} window, expected {size}")
+                failures.append(f"{env}: a {seen} window, expected {size}")
             else:
-                print(f"ok QT_SCALE_FACTOR={value!r}: a {seen[0]} x {seen[1]} window")
+                print(f"ok {env}: a {seen[0]} x {seen[1]} window")
+            desktop.app.terminate()
+            ended(desktop.app)
+    finally:
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def scenario_off_screen(program, _entry):
+    """The toolkit's position options: a window they would put partly or wholly off the 1280 x
+    1024 screen comes back on it, moved by as little as that takes; one on it stays."""
+    desktop = Desktop(program)
+    # the options, where the window's client area must be (x, y)
+    rows = [(["-geometry", "428x245+9000+9000"], (852, 779)),
+            (["-qwindowgeometry", "+1200+1000"], (852, 779)),
+            (["-geometry", "+1000+0"], (852, 0)),
+            (["-geometry", "+10+20"], (10, 20)),
+            (["-geometry", "-0-0"], (851, 778)),  # the toolkit's bottom-right corner
+            ([], (426, 389))]  # centred
+    failures = []
+    try:
+        for i, (args, corner) in enumerate(rows):
+            desktop.start(*args, log=f"position-{i}.log")
+            window = desktop.wait_window(CAPTION.pattern, f"the window with {args}")
+            info = desktop.run("xwininfo", "-id", window)
+            seen = tuple(int(re.search(rf"^\s*Absolute upper-left {axis}:\s*(-?\d+)", info,
+                                       re.M).group(1)) for axis in "XY")
+            if seen != corner:
+                failures.append(f"{args}: the window at {seen}, expected {corner}")
+            else:
+                print(f"ok {args}: the window at {seen}")
             desktop.app.terminate()
             ended(desktop.app)
     finally:

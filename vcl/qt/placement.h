@@ -24,3 +24,8 @@ QMargins FrameBeforeShowing(QWidget* window);
 void PlaceCentred(QWidget* window);
 // The same with the frame FrameBeforeShowing gave.
 void PlaceCentred(QWidget* window, const QMargins& frame);
+
+// Moves a window not yet shown back onto the available area of its screen,
+// as it is first shown, when the toolkit's -geometry or -qwindowgeometry put
+// it partly or wholly off it.
+void KeepOnScreenAsShown(QWidget* window);
