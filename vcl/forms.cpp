@@ -133,8 +133,13 @@ void TForm::Show() {
       FConstraints.SetMinHeight(height);
       FConstraints.SetMaxHeight(height);
     }
-    if (FPosition == poScreenCenter) PlaceCentred(window);
-    KeepOnScreenAsShown(window);
+    QMargins frame;  // as far as it is known: asked for only where the window is centred
+    if (FPosition == poScreenCenter) {
+      window->winId();
+      frame = FrameBeforeShowing(window);
+      PlaceCentred(window, frame);
+    }
+    KeepOnScreenAsShown(window, frame);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
   }
   window->show();

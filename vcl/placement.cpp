@@ -61,14 +61,15 @@ namespace {
 // moved by as little as that takes, its frame counted.
 class OnScreenAsShown : public QObject {
  public:
-  explicit OnScreenAsShown(QWidget* window) : QObject(window), window_(window) {}
+  OnScreenAsShown(QWidget* window, const QMargins& frame)
+      : QObject(window), window_(window), frame_(frame) {}
 
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() != QEvent::Show) return false;
     if (const QScreen* screen = window_->screen(); screen != nullptr) {
       // Where the toolkit put the platform window: the widget does not know yet.
       QWindow* handle = window_->windowHandle();
-      const QMargins frame = FrameBeforeShowing(window_);
+      const QMargins& frame = frame_;
       const QRect placed = handle->geometry().marginsAdded(frame);
       const QRect area = screen->availableGeometry();
       const QPoint corner(Along(placed.left(), placed.width(), area.left(), area.width()),
@@ -88,11 +89,12 @@ class OnScreenAsShown : public QObject {
     return std::clamp(start, areaStart, areaStart + areaLength - length);
   }
   QWidget* window_;
+  QMargins frame_;
 };
 
 }  // namespace
 
-void KeepOnScreenAsShown(QWidget* window) {
+void KeepOnScreenAsShown(QWidget* window, const QMargins& frame) {
   window->winId();
-  window->windowHandle()->installEventFilter(new OnScreenAsShown(window));
+  window->windowHandle()->installEventFilter(new OnScreenAsShown(window, frame));
 }

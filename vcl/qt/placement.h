@@ -27,5 +27,5 @@ void PlaceCentred(QWidget* window, const QMargins& frame);
 
 // Moves a window not yet shown back onto the available area of its screen,
 // as it is first shown, when the toolkit's -geometry or -qwindowgeometry put
-// it partly or wholly off it.
-void KeepOnScreenAsShown(QWidget* window);
+// it partly or wholly off it; frame: the frame it will get, as far as known.
+void KeepOnScreenAsShown(QWidget* window, const QMargins& frame);
