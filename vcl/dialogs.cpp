@@ -518,7 +518,16 @@ int CaptionClientWidth(const QString& caption, const QMargins& frame) {
   if (bar <= 0) return 0;
   QFont title = QApplication::font();
   title.setBold(true);
-  return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarSquares * bar - frame.left() -
+  const QFontMetrics metrics(title);
+  // A character the font lacks comes from another font (an ideograph, a
+  // square) or, where the desktop has none, as a box with its code: at
+  // least a square either way, however narrow our own fallback draws it.
+  int lacking = 0;
+  for (const char32_t c : caption.toUcs4())
+    if (!metrics.inFontUcs4(c))
+      lacking +=
+          std::max(0, metrics.height() - metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
+  return metrics.horizontalAdvance(caption) + lacking + kTitleBarSquares * bar - frame.left() -
          frame.right();
 }
 
