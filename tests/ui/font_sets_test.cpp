@@ -4,6 +4,8 @@
 // factors), in each desktop palette: every label and every line of a message
 // box shows its text whole, its ink inside the control. Fonts differ from set
 // to set, so a control is only compared with itself drawn with room to spare.
+// A set made for a script runs the window in a language written in it
+// (GRIDWISE_FONT_SET_LANGUAGE, a locale), every message of it shown.
 // The focused box wears a frame a child finds at a glance, whatever its verdict.
 #include <QClipboard>
 #include <QFileInfo>
@@ -13,10 +15,15 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "drawn_text.h"
+#include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
 #include "palettes.h"
+#include "rtl/resstr.h"
+#include "vcl/dialogs.h"
 #include "vcl/qt/readable.h"
 
 namespace {
@@ -29,22 +36,50 @@ QString MissingFontFile() {
   return {};
 }
 
+// The Debian package that installs a font file, by where it lies; the most
+// specific place first.
+QString PackageOf(const QString& file) {
+  const std::pair<const char*, const char*> packages[] = {
+      {"/usr/share/fonts/truetype/noto/NotoColorEmoji", "fonts-noto-color-emoji"},
+      {"/usr/share/fonts/truetype/noto/NotoSansMono", "fonts-noto-mono"},
+      {"/usr/share/fonts/truetype/noto/NotoMono", "fonts-noto-mono"},
+      {"/usr/share/fonts/truetype/noto/", "fonts-noto-core"},
+      {"/usr/share/fonts/opentype/noto/", "fonts-noto-cjk"},
+      {"/usr/share/fonts/truetype/liberation2/", "fonts-liberation2"},
+      {"/usr/share/fonts/opentype/cantarell/", "fonts-cantarell"},
+      {"/usr/share/fonts/truetype/droid/", "fonts-droid-fallback"},
+  };
+  for (const auto& [place, package] : packages)
+    if (file.startsWith(QLatin1String(place))) return QString::fromUtf8(package);
+  return QStringLiteral("the package that has it");
+}
+
 // In each of the desktop palettes: light, dark, high contrast.
 class FontSetTest : public MainFormTest {
  protected:
   void SetUp() override {
     if (const QString missing = MissingFontFile(); !missing.isEmpty())
-      GTEST_SKIP() << "font set not installed: no " << missing.toStdString()
-                   << " (scripts/install-deps test installs it)";
+      GTEST_SKIP() << "font set not installed: no " << missing.toStdString() << " (package "
+                   << PackageOf(missing).toStdString()
+                   << ", which scripts/install-deps test installs)";
     saved_ = QApplication::palette();
     QApplication::setPalette(NamedPalette(paletteName()));
+    Application->LoadTranslations(speaksTheSetsLanguage() ? setsLanguage() : std::string("C"));
     MainFormTest::SetUp();
   }
   void TearDown() override {
     MainFormTest::TearDown();
+    Application->LoadTranslations("C");
     QApplication::setPalette(saved_);
   }
+  // The language the window speaks in this set: "C", the program's own, unless told.
+  static std::string setsLanguage() {
+    const QString language = qEnvironmentVariable("GRIDWISE_FONT_SET_LANGUAGE");
+    return language.isEmpty() ? std::string("C") : language.toStdString();
+  }
   [[nodiscard]] virtual const char* paletteName() const = 0;
+  // Whether the window speaks the set's language, or its own.
+  [[nodiscard]] virtual bool speaksTheSetsLanguage() const { return true; }
 
  private:
   QPalette saved_;
@@ -108,6 +143,29 @@ TEST_P(FontSetMessageTest, ShowsEveryLineWhole) {
   EXPECT_EQ(checked, 1);
 }
 
+// Every text a message box shows in the set's language: the thirteen
+// praises, the two other messages and the error report's.
+TEST_P(FontSetLabelTest, EveryMessageOfTheLanguageShowsWhole) {
+  std::vector<std::string> messages;
+  for (const std::string_view praise : PraiseStrings) messages.push_back(LoadPraise(praise));
+  messages.push_back(LoadResString(STryAgain));
+  messages.push_back(LoadResString(SUnknownMode));
+  QString error = QString::fromStdString(LoadResString(SInvalidInteger));
+  messages.push_back(error.replace(QStringLiteral("%s"), QStringLiteral("abc")).toStdString() +
+                     ".");
+  if (setsLanguage() != "C") {
+    EXPECT_NE(LoadResString(STryAgain), STryAgain.Text) << "no catalogue for " << setsLanguage();
+  }
+  ModalBoxes boxes;
+  boxes.onBox = [&](QWidget* box) {
+    auto* message = box->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(ShowsItsTextWhole(message)) << message->text().toStdString();
+  };
+  for (const std::string& text : messages) MessageDlg(text, TMsgDlgType::mtInformation);
+  EXPECT_EQ(boxes.seen().size(), messages.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Messages, FontSetMessageTest,
     testing::Combine(testing::ValuesIn(kMessages), testing::ValuesIn(kPalettes)),
@@ -156,6 +214,8 @@ Crossing Cross(const QImage& image, QPoint from, QPoint step, const QColor& mark
 class FocusMarkTest : public FontSetTest,
                       public testing::WithParamInterface<std::tuple<VerdictCase, const char*>> {
   [[nodiscard]] const char* paletteName() const override { return std::get<1>(GetParam()); }
+  // The mode letters it types are the program's own items'.
+  [[nodiscard]] bool speaksTheSetsLanguage() const override { return false; }
 };
 
 TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
