@@ -15,7 +15,9 @@ What is heard, in English: at start the window's title and the first box ("0 tim
 the next box along the row; after a mode change the boxes' names in the new mode ("0 plus 0");
 a right answer's praise, a wrong one's "Please try again." and a non-number's error each once,
 between the box's title and its OK button; back in the box after a refused answer, what the
-pupil had typed, whole. In German: the boxes' names and a message once.
+pupil had typed, whole. In German, and in Russian, Arabic (written right to left) and Japanese:
+the boxes' names in the language, as its catalogue has them, and a message once; in the last
+three the wrong answer's message as the catalogue words it.
 
 Orca refuses to start while another process of its user is named "orca" (it looks with pgrep,
 machine-wide), so it runs in a process namespace of its own (unshare), where it sees only
@@ -35,6 +37,7 @@ import sys
 import threading
 import time
 import tty
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
@@ -46,6 +49,11 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # One utterance as Orca logs it: the text in quotes, then perhaps the voice, then the voice's
 # settings ({...}), which hold quotes of their own.
+# The program's catalogues, the oracle of what is heard in another language.
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# Languages heard beyond German: a locale and its catalogue.
+LANGUAGES = (("ru_RU", "ru"), ("ar_EG", "ar"), ("ja_JP", "ja"))
+
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{[^{}]*\}\s*$")
 
 
@@ -287,6 +295,18 @@ class Desktop(xsession.XSession):
         return heard[title + 1:button], button
 
 
+def translation(catalogue, context, source):
+    """The catalogue's translation of a source text, read from translations/gridwise_*.ts."""
+    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"gridwise_{catalogue}.ts")).getroot()
+    for found in root.iter("context"):
+        if found.findtext("name") != context:
+            continue
+        for message in found.iter("message"):
+            if message.findtext("source") == source:
+                return message.findtext("translation")
+    raise Failure(f"no {context} {source!r} in gridwise_{catalogue}.ts")
+
+
 def check_once(what, between, expected=None):
     """The message box's text said once: one utterance between its title and its button."""
     print(f"heard in the box: {between}")
@@ -373,6 +393,19 @@ def run(program):
         told = check_once("the German wrong answer's box", between)
         if told == "Please try again.":
             raise Failure("the German program's message box was in English")
+
+        # Russian, Arabic and Japanese: the first box by its name in the language, and the wrong
+        # answer's message in the catalogue's words, once.
+        for locale, catalogue in LANGUAGES:
+            name = translation(catalogue, "DrillModes", "%s times %s").replace("%s", "0")
+            mark = len(desktop.heard())
+            desktop.start_program(program, f"{locale}.UTF-8")
+            desktop.window_title()
+            desktop.box_read(mark, name)
+            between, _ = desktop.answer("5")
+            check_once(f"the wrong answer's box in {locale}", between,
+                       translation(catalogue, "RndmStrs", "Please try again."))
+            print(f"{locale}: {name!r}, {between[0]!r}")
         return f"heard {len(desktop.heard())} utterances"
     finally:
         desktop.stop_orca()
