@@ -21,6 +21,7 @@
 #include "ui/gwmain.h"
 #include "vcl/dialogs.h"
 #include "vcl/forms.h"
+#include "vcl/qt/test_seam.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ struct ShownForm {
 // the toolkit's, and a modal loop cannot be timed.
 struct NoMessageBoxes {
   NoMessageBoxes() {
-    SetMessageBoxOverride([](const std::string& /*text*/, TMsgDlgType /*type*/) {});
+    TestSeam::ReplaceMessageBoxes([](const std::string& /*text*/, TMsgDlgType /*type*/) {});
   }
-  ~NoMessageBoxes() { SetMessageBoxOverride({}); }
+  ~NoMessageBoxes() { TestSeam::ReplaceMessageBoxes({}); }
   NoMessageBoxes(const NoMessageBoxes&) = delete;
   NoMessageBoxes& operator=(const NoMessageBoxes&) = delete;
 };

@@ -41,14 +41,15 @@
 #include "vcl/qt/placement.h"
 #include "vcl/qt/strings.h"
 #include "vcl/qt/system.h"
+#include "vcl/qt/test_seam.h"
 #include "vcl/qt/x11.h"
 
-static TMessageBoxOverride& Override() {
-  static TMessageBoxOverride replacement;
-  return replacement;
+static TestSeam::TMessageBoxStandIn& StandIn() {
+  static TestSeam::TMessageBoxStandIn standIn;
+  return standIn;
 }
 
-void SetMessageBoxOverride(TMessageBoxOverride replacement) { Override() = std::move(replacement); }
+void TestSeam::ReplaceMessageBoxes(TMessageBoxStandIn standIn) { StandIn() = std::move(standIn); }
 
 namespace {
 
@@ -641,24 +642,24 @@ static MessageText* TextOf(QWidget* box) {
 
 void SetMainWindowForBoxes(QWidget* window) { MainWindow() = window; }
 
-QStringList MessageBoxLines(QWidget* box) {
+QStringList TestSeam::MessageBoxLines(QWidget* box) {
   MessageText* text = TextOf(box);
   return text != nullptr ? text->Lines() : QStringList();
 }
 
-int MessageBoxLineWidth(QWidget* box) {
+int TestSeam::MessageBoxLineWidth(QWidget* box) {
   const MessageText* text = TextOf(box);
   return text != nullptr ? text->TextWidth() : 0;
 }
 
-int MessageBoxRowHeight(QWidget* box) {
+int TestSeam::MessageBoxRowHeight(QWidget* box) {
   const MessageText* text = TextOf(box);
   return text != nullptr ? text->RowHeight() : 0;
 }
 
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {
-  if (Override()) {
-    Override()(text, type);
+  if (StandIn()) {
+    StandIn()(text, type);
     return;
   }
   const QString title = caption.empty() && type == TMsgDlgType::mtInformation

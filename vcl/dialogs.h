@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 enum class TMsgDlgType : std::uint8_t { mtInformation, mtError };
@@ -11,7 +10,3 @@ enum class TMsgDlgType : std::uint8_t { mtInformation, mtError };
 // Shows a modal box with one OK button and waits until the pupil closes it.
 // The caption is "Information" for an information box.
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption = {});
-
-// Replaces the boxes by a function (benchmarks measure the rest without them).
-using TMessageBoxOverride = std::function<void(const std::string& text, TMsgDlgType type)>;
-void SetMessageBoxOverride(TMessageBoxOverride replacement);

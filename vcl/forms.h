@@ -208,7 +208,6 @@ class TApplication : public TComponent {
   void Run();
 
   [[nodiscard]] const std::string& Title() const { return FTitle; }
-  void SetTitle(const std::string& title) { FTitle = title; }
   [[nodiscard]] TForm* MainForm() const { return FMainForm; }
 
   // The standard report of an error that escaped a handler.

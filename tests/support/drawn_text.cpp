@@ -10,7 +10,7 @@
 #include <QTextOption>
 #include <QWidget>
 
-#include "vcl/qt/dialogs.h"
+#include "vcl/qt/test_seam.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ QImage DrawnAlone(const QString& text, const QLabel* label, const QImage& like,
 }
 
 QImage FirstLineOf(QLabel* message) {
-  int rowHeight = MessageBoxRowHeight(message);
+  int rowHeight = TestSeam::MessageBoxRowHeight(message);
   if (rowHeight == 0) rowHeight = message->fontMetrics().lineSpacing();
   const QSize band(message->width(), rowHeight);
   const QImage line = message->grab(QRect(QPoint(0, 0), band))

@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "gwmain_fixture.h"
-#include "vcl/qt/dialogs.h"
+#include "vcl/qt/test_seam.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void ReadText(QWidget* box, BoxPlace& place) {
   const auto* label = box->findChild<QLabel*>(QStringLiteral("message"));
   if (label == nullptr || !label->isVisible()) return;
   place.plainLabel = box->findChild<QScrollBar*>() == nullptr;
-  place.wholeTextShown = MessageBoxLines(box).join(QString()) == label->text();
+  place.wholeTextShown = TestSeam::MessageBoxLines(box).join(QString()) == label->text();
 }
 
 class HugeInputTest : public MainFormTest, public testing::WithParamInterface<HugeCase> {};

@@ -17,7 +17,7 @@
 #include "drill/rndmstrs.h"
 #include "gwmain_fixture.h"
 #include "vcl/dialogs.h"
-#include "vcl/qt/dialogs.h"
+#include "vcl/qt/test_seam.h"
 
 namespace {
 
@@ -163,8 +163,8 @@ TEST_P(PastedTextTest, IsKeptReadWholeAndAnsweredInABoxThatFitsTheScreen) {
         place.firstLineAlone = DrawnAlone(c.firstLineDrawnAs, label, place.firstLine);
       }
     }
-    place.lines = MessageBoxLines(box);
-    place.lineWidth = MessageBoxLineWidth(box);
+    place.lines = TestSeam::MessageBoxLines(box);
+    place.lineWidth = TestSeam::MessageBoxLineWidth(box);
     places.push_back(place);
   };
 
@@ -264,8 +264,8 @@ Wrapped ShowAndRead(const QString& text) {
   Wrapped wrapped;
   ModalBoxes boxes;
   boxes.onBox = [&](QWidget* box) {
-    wrapped.lines = MessageBoxLines(box);
-    wrapped.width = MessageBoxLineWidth(box);
+    wrapped.lines = TestSeam::MessageBoxLines(box);
+    wrapped.width = TestSeam::MessageBoxLineWidth(box);
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("message")))
       wrapped.font = label->font();
   };
