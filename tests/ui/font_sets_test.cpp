@@ -147,6 +147,7 @@ TEST_P(FontSetMessageTest, ShowsEveryLineWhole) {
 // praises, the two other messages and the error report's.
 TEST_P(FontSetLabelTest, EveryMessageOfTheLanguageShowsWhole) {
   std::vector<std::string> messages;
+  messages.reserve(PraiseStrings.size() + 3);
   for (const std::string_view praise : PraiseStrings) messages.push_back(LoadPraise(praise));
   messages.push_back(LoadResString(STryAgain));
   messages.push_back(LoadResString(SUnknownMode));
