@@ -169,8 +169,7 @@ TFormPos TReader::Pos() {
 TClass TReader::Class() {
   const std::size_t start = FPos;
   const std::uint8_t byte = Byte();
-  if (byte == 0 || byte >= kClassCount)
-    Fail(start, "unknown class number " + std::to_string(byte));
+  if (byte == 0 || byte >= kClassCount) Fail(start, "unknown class number " + std::to_string(byte));
   return static_cast<TClass>(byte);
 }
 
