@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system's answers on Linux and other POSIX systems.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -30,6 +31,32 @@ void ConnectStandardStreams() {
 // launcher that stopped reading) would end the program with SIGPIPE, at
 // start-up or at any later warning; the write fails instead.
 void KeepWritingToDeadPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+// A soft limit below the hard one (ulimit -Sn, a launcher's own limit) may
+// leave too few for a message box: its window, its painting and its event
+// loop each need one more, and one that cannot open them never closes.
+void RaiseOpenFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int FreeFileSlots(int enough) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return enough;
+  int free = 0;
+  // A new descriptor takes the lowest free number below the limit.
+  for (rlim_t fd = 0; fd < files.rlim_cur && free < enough; ++fd)
+    if (fcntl(static_cast<int>(fd), F_GETFD) == -1 && errno == EBADF) ++free;
+  return free;
+}
+
+long long OpenFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return LLONG_MAX;
+  return static_cast<long long>(files.rlim_cur);
+}
 
 std::string ExecutablePath() {
   std::array<char, PATH_MAX> path{};

@@ -271,10 +271,28 @@ void ReleaseMessages() {
   HeldMessages.clear();
 }
 
+// Files a message box opens beyond what the window holds open (its window's
+// event loop and painting), and room for the fonts and icons read while it
+// first paints. Measured: with one free a box opened and closed, with none
+// it stayed an empty frame that nothing closed.
+constexpr int kFilesForAMessageBox = 4;
+
+// Before the window is shown, with what it holds open at rest: a box that
+// could not open its files would never close, and the pupil be stuck.
+void RefuseTooFewFiles() {
+  if (FreeFileSlots(kFilesForAMessageBox) >= kFilesForAMessageBox) return;
+  Say(stderr, ProgramName() + ": too few files may be open at once (ulimit -n " +
+                  std::to_string(OpenFileLimit()) + "); the window needs " +
+                  std::to_string(kFilesForAMessageBox) + " more for its message boxes\n");
+  Application->Terminate();
+  std::exit(kCannotStart);
+}
+
 // The window as the scale makes it, in the screen's pixels, before it is
 // shown: none wider or taller than a screen holds, none too large to draw,
 // none smaller than a pixel.
 void RefuseWindowThatCannotBeDrawn(const TForm& form) {
+  RefuseTooFewFiles();
   const QWidget* window = form.Handle();
   const double ratio = window->devicePixelRatioF();
   const double width = std::round(window->frameGeometry().width() * ratio);
@@ -301,6 +319,7 @@ void TApplication::Initialize(int& argc, char** argv) {
                   ? EXIT_SUCCESS
                   : EXIT_FAILURE);
   RefuseScaleVariablesThatAreNoScale();
+  RaiseOpenFileLimit();
 
   // The window's class under X and its app id under Wayland, which the
   // desktop matches with the menu entry.

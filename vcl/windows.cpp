@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <climits>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -58,6 +59,12 @@ void ConnectStandardStreams() {
 
 // Windows has no SIGPIPE: a write to a pipe whose reader has gone fails.
 void KeepWritingToDeadPipes() {}
+
+void RaiseOpenFileLimit() {}
+
+int FreeFileSlots(int enough) { return enough; }
+
+long long OpenFileLimit() { return LLONG_MAX; }
 
 std::string ExecutablePath() {
   std::vector<wchar_t> path(MAX_PATH);

@@ -16,6 +16,8 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
   scale_factor   QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or QT_FONT_DPI no scale, or one (or
                  their product) that makes a window no screen holds or too large to draw: one
                  line naming what refuses, status 1; a sound one scales the window
+  few_files      a soft limit on open files too low for a message box is raised to the hard one;
+                 a hard one too low is refused in one line
   off_screen     -geometry or -qwindowgeometry putting the window off the screen: it comes back
   silent_bus     a session or accessibility bus that takes the connection and never answers
                  (its daemon stopped, or a socket nobody serves): the window still appears, with
@@ -26,6 +28,7 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
 
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -436,6 +439,62 @@ def scenario_off_screen(program, _entry):
                 print(f"ok {args}: the window at {seen}")
             desktop.app.terminate()
             ended(desktop.app)
+    finally:
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def scenario_few_files(program, _entry):
+    """Few files allowed open (ulimit -n): a soft limit is raised to the hard one, so a right
+    answer's box opens and Return closes it; where the hard limit leaves too few, one line."""
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    refusal = ("gridwise: too few files may be open at once (ulimit -n {}); the window needs 4 "
+               "more for its message boxes")
+    # soft limit, hard limit, the refusal (None: the window shows and its box closes)
+    rows = [(8, hard, None), (12, 12, None), (8, 8, refusal.format(8))]
+    desktop = Desktop(program)
+    failures = []
+
+    def limited(soft, hard):
+        def apply():
+            xsession.die_with_parent()
+            resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))
+        return apply
+
+    try:
+        for i, (soft, limit, line) in enumerate(rows):
+            what = f"ulimit -Sn {soft} -Hn {limit}"
+            process, log = desktop.start_apart([], {}, f"files-{i}.log", limited(soft, limit))
+            desktop.app = process
+            desktop.log_name = log
+            try:
+                if line is not None:
+                    status = ended(process)
+                    with open(log) as f:
+                        lines = f.read().splitlines()
+                    if status != 1 or lines != [line]:
+                        raise Failure(f"status {status}, output {lines!r}; expected status 1 "
+                                      f"and [{line!r}]")
+                    print(f"ok {what}: status 1, {line!r}")
+                    continue
+                window = xsession.wait_for("the main window",
+                                           lambda: window_of(desktop, process), WAIT)
+                desktop.run("xdotool", "mousemove", "--window", window, "48", "26", "click", "1")
+                desktop.run("xdotool", "type", "0")
+                desktop.run("xdotool", "key", "Tab")
+                box = xsession.wait_for("the praise box",
+                                        lambda: desktop.window_named("^Information$"), WAIT)
+                time.sleep(0.5)  # painted, or not
+                desktop.run("xdotool", "key", "Return")
+                xsession.wait_for("the praise box to close on Return",
+                                  lambda: desktop.window_named("^Information$") is None, WAIT)
+                print(f"ok {what}: the praise box {box} opened and closed on Return")
+            except Failure as failure:
+                failures.append(f"{what}: {failure}")
+            finally:
+                process.terminate()
+                ended(process)
     finally:
         desktop.stop()
     if failures:

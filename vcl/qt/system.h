@@ -20,6 +20,16 @@ void ConnectStandardStreams();
 // program (POSIX's SIGPIPE; Windows has no such signal).
 void KeepWritingToDeadPipes();
 
+// Lets the program open as many files at once as the system allows it
+// (POSIX: the soft limit raised to the hard one; Windows has no such limit).
+void RaiseOpenFileLimit();
+
+// How many more files the program may open now, up to `enough` (POSIX:
+// the free descriptors below the limit); `enough` where there is no limit.
+int FreeFileSlots(int enough);
+// How many files the program may have open at once (POSIX: the soft limit).
+long long OpenFileLimit();
+
 // The running program's file, "" when the system does not say.
 std::string ExecutablePath();
 
