@@ -101,8 +101,17 @@ const TStoredObject kPlainEdit{"edt", "TEdit", ""};
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kNavy(0, 0, 128);
-// Three boxes in a row, the first focused when the form shows.
+// Boxes edtA, edtB, ..., the first focused when the form shows.
 const std::string kFirstBoxActive = "  ActiveControl = edtA\n";
+
+// Tab from the first box leads to the box named.
+std::function<void(PropertyTest&)> TabFromTheFirstBoxTo(std::string name) {
+  return [name = std::move(name)](PropertyTest& t) {
+    ASSERT_EQ(t.focused(), t.control("edtA")->Handle());
+    PropertyTest::tab();
+    EXPECT_EQ(t.focused(), t.control(name)->Handle());
+  };
+}
 
 const TPropertyCase kCases[] = {
     {.Name = "Left",
@@ -181,24 +190,14 @@ const TPropertyCase kCases[] = {
                   {"edtB", "TEdit", "    TabOrder = 2\n"},
                   {"edtC", "TEdit", "    TabOrder = 1\n"}},
      .Shown = true,
-     .Check =
-         [](PropertyTest& t) {
-           ASSERT_EQ(t.focused(), t.control("edtA")->Handle());
-           PropertyTest::tab();
-           EXPECT_EQ(t.focused(), t.control("edtC")->Handle());
-         }},
+     .Check = TabFromTheFirstBoxTo("edtC")},
     {.Name = "TabStop",
      .FormLines = kFirstBoxActive,
      .Controls = {{"edtA", "TEdit", ""},
                   {"edtB", "TEdit", "    TabStop = False\n"},
                   {"edtC", "TEdit", ""}},
      .Shown = true,
-     .Check =
-         [](PropertyTest& t) {
-           ASSERT_EQ(t.focused(), t.control("edtA")->Handle());
-           PropertyTest::tab();
-           EXPECT_EQ(t.focused(), t.control("edtC")->Handle());
-         }},
+     .Check = TabFromTheFirstBoxTo("edtC")},
     {.Name = "OnExit",
      .FormLines = kFirstBoxActive,
      .Controls = {{"edtA", "TEdit", "    OnExit = boxExit\n"}, {"edtB", "TEdit", ""}},
