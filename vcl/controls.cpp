@@ -20,6 +20,7 @@
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/focus.h"
+#include "vcl/qt/forms.h"
 #include "vcl/qt/readable.h"
 #include "vcl/qt/system.h"
 
@@ -392,6 +393,32 @@ class NamedComboBox : public QAccessibleWidget {
   }
 };
 
+// A form as a screen reader sees it: a window (a frame, whose title readers
+// say when it is activated), not the toolkit's plain client area; told
+// inactive for the moment a new title is announced.
+class AccessibleForm : public QAccessibleWidget {
+ public:
+  explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (retelling_) state.active = false;
+    return state;
+  }
+  void retellActivation() {
+    QAccessible::State active;
+    active.active = true;
+    retelling_ = true;
+    QAccessibleStateChangeEvent deactivated(widget(), active);
+    QAccessible::updateAccessibility(&deactivated);
+    retelling_ = false;
+    QAccessibleStateChangeEvent activated(widget(), active);
+    QAccessible::updateAccessibility(&activated);
+  }
+
+ private:
+  bool retelling_ = false;
+};
+
 // An edit box as a screen reader sees it: named by its form, its text read
 // and edited as the toolkit's own line edits are.
 class NamedEdit : public QAccessibleWidget,
@@ -504,7 +531,17 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
       return new NamedComboBox(combo);
   if (className == QLatin1String("QLineEdit"))
     if (auto* edit = dynamic_cast<EditWidget*>(object); edit != nullptr) return new NamedEdit(edit);
+  if (className == QLatin1String("QWidget"))
+    if (auto* form = dynamic_cast<FormWidget*>(object); form != nullptr)
+      return new AccessibleForm(form);
   return nullptr;
+}
+
+void TellScreenReadersOfNewTitle(QWidget* window) {
+  if (!QAccessible::isActive() || !window->isActiveWindow()) return;
+  if (auto* form = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(window));
+      form != nullptr)
+    form->retellActivation();
 }
 
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {

@@ -73,7 +73,10 @@ void TForm::Load() {
 }
 
 std::string TForm::Caption() const { return FromQt(Handle()->windowTitle()); }
-void TForm::SetCaption(const std::string& caption) { Handle()->setWindowTitle(ToQt(caption)); }
+void TForm::SetCaption(const std::string& caption) {
+  Handle()->setWindowTitle(ToQt(caption));
+  TellScreenReadersOfNewTitle(Handle());
+}
 
 int TForm::Width() const { return Handle()->frameGeometry().width(); }
 int TForm::Height() const { return Handle()->frameGeometry().height(); }

@@ -12,12 +12,14 @@ terminal of the test's own so that Orca writes it a line at a time (to a file it
 blocks, and the last utterances would only be there once Orca had exited).
 
 What is heard, in English: at start the window's title and the first box ("0 times 0"); on Tab
-the next box along the row; after a mode change the boxes' names in the new mode ("0 plus 0");
-a right answer's praise, a wrong one's "Please try again." and a non-number's error each once,
-between the box's title and its OK button; back in the box after a refused answer, what the
-pupil had typed, whole. In German, and in Russian, Arabic (written right to left) and Japanese:
-the boxes' names in the language, as its catalogue has them, and a message once; in the last
-three the wrong answer's message as the catalogue words it.
+the next box along the row; the mode box's text once; after a mode change the new caption, which
+names the mode, once, then the boxes' names in the new mode ("0 plus 0"); a right answer's
+praise, a wrong one's "Please try again." and a non-number's error each once, between the box's
+title and its OK button; back in a box holding an answer, the answer once; back in the box after
+a refused answer, what the pupil had typed, whole. The program started again while Orca runs:
+its title again. In German, and in Russian, Arabic (written right to left) and Japanese: the
+title, the boxes' names in the language, as its catalogue has them, and a message once; in the
+last three the wrong answer's message as the catalogue words it.
 
 Orca refuses to start while another process of its user is named "orca" (it looks with pgrep,
 machine-wide), so it runs in a process namespace of its own (unshare), where it sees only
@@ -307,6 +309,21 @@ def translation(catalogue, context, source):
     raise Failure(f"no {context} {source!r} in gridwise_{catalogue}.ts")
 
 
+def said_once(what, heard, probe):
+    """Exactly one of the utterances heard is one probe accepts."""
+    matching = [said for said in heard if probe(said)]
+    if len(matching) != 1:
+        raise Failure(f"{what}: heard {len(matching)} times in {heard}, expected once")
+
+
+def title_said(desktop, since, first, title):
+    """The window's title among what was said from since to the first box."""
+    heard = desktop.heard()[since:first + 1]
+    if not any(title in said for said in heard):
+        raise Failure(f"the title {title!r} was not said before the first box: {heard}")
+    print(f"start: {heard}")
+
+
 def check_once(what, between, expected=None):
     """The message box's text said once: one utterance between its title and its button."""
     print(f"heard in the box: {between}")
@@ -344,11 +361,7 @@ def run(program):
         mark = len(desktop.heard())
         desktop.start_program(program, "C.UTF-8")
         title = desktop.window_title().strip()
-        first = desktop.box_read(mark, "0 times 0")
-        if not any(title in said for said in desktop.heard()[mark:first]):
-            raise Failure(f"the title {title!r} was not said before the first box: "
-                          f"{desktop.heard()[mark:first + 1]}")
-        print(f"start: {desktop.heard()[mark:first + 1]}")
+        title_said(desktop, mark, desktop.box_read(mark, "0 times 0"), title)
 
         # Tab: the next box along the row. Shift+Tab from the first box: the mode box, where
         # Down picks the next mode and the focus goes back to the first box, named in it.
@@ -360,10 +373,20 @@ def run(program):
         desktop.box_read(mark, "0 times 0")
         mark = len(desktop.heard())
         desktop.key("shift+Tab")
-        desktop.wait_for_utterance("the mode box", mark, lambda said: "combo box" in said)
+        combo = desktop.wait_for_utterance("the mode box", mark, lambda said: "combo box" in said)
+        # Its text, once: as its value after its name, not also as a selection before it.
+        text = desktop.wait_for_utterance("the mode box's text", combo + 1,
+                                          lambda said: "Multiplication" in said)
+        said_once("the mode box's text", desktop.heard()[mark:text + 1],
+                  lambda said: "Multiplication" in said)
+        print(f"the mode box: {desktop.heard()[mark:text + 1]}")
         mark = len(desktop.heard())
         desktop.key("Down")
-        desktop.box_read(mark, "0 plus 0")
+        first = desktop.box_read(mark, "0 plus 0")
+        # The new caption, naming the mode, once, before the box the focus went to.
+        addition = "Wizzy's Numberthon - In ADDITION Mode"
+        said_once("the new caption", desktop.heard()[mark:first], lambda said: addition in said)
+        print(f"mode change: {desktop.heard()[mark:first + 1]}")
         print("names: '1 times 0' after Tab, '0 plus 0' after the mode change")
 
         # A right answer: praise, once. Then the next box.
@@ -371,6 +394,21 @@ def run(program):
         praise = check_once("the praise", between)
         if praise == "Please try again.":
             raise Failure("a right answer was told to try again")
+        desktop.close_box(button, "1 plus 0")
+
+        # Back in the box answered: its name, then the answer once, selected; leaving it
+        # again praises again.
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")
+        name = desktop.box_read(mark, "0 plus 0")
+        answer = desktop.wait_for_utterance("the answer in the box", name + 1,
+                                            lambda said: said.split(" ")[0] == "0")
+        said_once("the answer of the box entered again", desktop.heard()[mark:answer + 1],
+                  lambda said: said.split(" ")[0] == "0" and "plus" not in said)
+        print(f"back in the answered box: {desktop.heard()[mark:answer + 1]}")
+        mark = len(desktop.heard())
+        desktop.key("Tab")
+        _, button = desktop.message_box_read(mark)
         desktop.close_box(button, "1 plus 0")
 
         # A wrong answer: "Please try again." once; back in the box, what the pupil typed,
@@ -384,11 +422,17 @@ def run(program):
         check_once("the error's box", between, "'x' is not a valid integer value.")
         desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "x")
 
-        # German: the boxes' names in German, and a message once.
+        # Started again, Orca still running: the title again, before the first box.
+        mark = len(desktop.heard())
+        desktop.start_program(program, "C.UTF-8")
+        title = desktop.window_title().strip()
+        title_said(desktop, mark, desktop.box_read(mark, "0 times 0"), title)
+
+        # German: the title and the boxes' names in German, and a message once.
         mark = len(desktop.heard())
         desktop.start_program(program, "de_DE.UTF-8")
-        desktop.window_title()
-        desktop.box_read(mark, "0 mal 0")
+        title = desktop.window_title().strip()
+        title_said(desktop, mark, desktop.box_read(mark, "0 mal 0"), title)
         between, _ = desktop.answer("5")
         told = check_once("the German wrong answer's box", between)
         if told == "Please try again.":
@@ -400,8 +444,8 @@ def run(program):
             name = translation(catalogue, "DrillModes", "%s times %s").replace("%s", "0")
             mark = len(desktop.heard())
             desktop.start_program(program, f"{locale}.UTF-8")
-            desktop.window_title()
-            desktop.box_read(mark, name)
+            title = desktop.window_title().strip()
+            title_said(desktop, mark, desktop.box_read(mark, name), title)
             between, _ = desktop.answer("5")
             check_once(f"the wrong answer's box in {locale}", between,
                        translation(catalogue, "RndmStrs", "Please try again."))

@@ -113,6 +113,13 @@ class PanelWidget : public QLabel, public ControlLink {
 // for any other widget.
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object);
 
+// The toolkit tells screen readers nothing of a new window title, and a
+// name change it passed on would reach them as an object, not a text: the
+// active window is told inactive and active again, which readers answer by
+// saying its title (the new mode, in the main form's) once, before the
+// control the focus goes to. Nothing while no reader listens.
+void TellScreenReadersOfNewTitle(QWidget* window);
+
 // Applies a colour to a palette role; system colours come from the
 // application's palette, so the desktop's theme carries over.
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
