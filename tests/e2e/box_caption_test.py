@@ -14,6 +14,7 @@ import re
 import shutil
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from real_window_test import Screenshot  # noqa: E402
@@ -26,16 +27,20 @@ GAP = 4
 
 
 def languages(linguas, translations):
-    """(code, locale) of each language carried, the locale as its catalogue names it."""
-    found = [("en", "en_US")]
+    """(code, locale, the boxes' caption) of each language carried, the locale as its catalogue
+    names it."""
+    found = [("en", "en_US", "Information")]
     with open(linguas, encoding="utf-8") as f:
         codes = [code for line in f if not line.startswith("#") for code in line.split()]
     for code in codes:
-        with open(os.path.join(translations, f"gridwise_{code}.ts"), encoding="utf-8") as f:
-            match = re.search(r'<TS [^>]*\slanguage="([^"]+)"', f.read())
+        path = os.path.join(translations, f"gridwise_{code}.ts")
+        match = re.search(r'<TS [^>]*\slanguage="([^"]+)"', open(path, encoding="utf-8").read())
         if not match:
             raise Failure(f"gridwise_{code}.ts names no language")
-        found.append((code, match.group(1)))
+        caption = next((m.findtext("translation") for c in ET.parse(path).getroot().iter("context")
+                        if c.findtext("name") == "Consts" for m in c.iter("message")
+                        if m.findtext("source") == "Information"), None)
+        found.append((code, match.group(1), caption))
     return found
 
 
@@ -156,8 +161,12 @@ def check(helper, linguas, translations):
     cut = []
     try:
         d.start()
-        for code, locale in languages(linguas, translations):
-            _, whole, wide, _ = show_box(d, helper, locale, "widest", shot_dir)
+        # A caption shared by languages ("Information") is drawn whole once.
+        whole_captions = {}
+        for code, locale, caption in languages(linguas, translations):
+            if caption not in whole_captions:
+                whole_captions[caption] = show_box(d, helper, locale, "widest", shot_dir)
+            _, whole, wide, _ = whole_captions[caption]
             praise, shown, narrow, frame = show_box(d, helper, locale, "narrowest", shot_dir)
             print(f"{code} ({locale}): {praise!r} in a box {narrow} px wide (frame {frame}); its "
                   f"title's text {shown[0]} px, {whole[0]} px in the box {wide} px wide",
