@@ -5,7 +5,7 @@ through xdotool (XTest), and checks on what a person sees: window titles, geomet
 on screenshots of the root window.
 
 Usage: real_window_test.py PROGRAM SCENARIO
-       (SCENARIO: startup | answers | german | inactive | reverse | refused_right_click)
+       (SCENARIO: startup | answers | german | arabic | inactive | reverse | refused_right_click)
 Screenshots are kept in ./screenshots-SCENARIO of the working directory.
 """
 
@@ -617,17 +617,21 @@ def scenario_refused_right_click(s):
     close_and_expect_status_0(s, window)
 
 
-def german(context, source):
-    """The German catalogue's translation of a source text, read from translations/."""
+def translated(language, context, source):
+    """A catalogue's translation of a source text, read from translations/."""
     catalogue = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                             "translations", "gridwise_de.ts")
+                             "translations", f"gridwise_{language}.ts")
     for entry in ET.parse(catalogue).getroot():
         if entry.findtext("name") != context:
             continue
         for message in entry.iter("message"):
             if message.findtext("source") == source:
                 return message.findtext("translation")
-    raise Failure(f"no German translation of {source!r} in {context}")
+    raise Failure(f"no {language} translation of {source!r} in {context}")
+
+
+def german(context, source):
+    return translated("de", context, source)
 
 
 def scenario_german(s):
@@ -650,7 +654,39 @@ def scenario_german(s):
     close_and_expect_status_0(s, window)
 
 
+def scenario_arabic(s):
+    """Started with LANG=ar_EG.UTF-8: the window keeps the layout of its description, left to
+    right, so 27 in the leftmost box of row 3 (under the column number 0) is wrong; the message
+    box reads right to left, its icon at the right of its text."""
+    caption = translated("ar", "TfrmGridwise", STORED_CAPTION)
+    window = s.wait_until("the Arabic main window", lambda: s.window_named(caption))
+    s.wait_focus(window, "the main window at start-up")
+    main = Window(s, window)
+    box = main.answer(0, 3, "27", translated("ar", "Consts", "Information"))
+    x, y, width, height, _ = s.geometry(box)
+    shot = s.grab()
+    # Above the button: the icon's colours and the text's dark ink.
+    icon, ink = [], []
+    for py in range(y, y + height * 2 // 3):
+        for px in range(x, x + width):
+            r, g, b = shot.pixel(px, py)
+            if max(r, g, b) - min(r, g, b) > 60:
+                icon.append(px)
+            elif max(r, g, b) < 100:
+                ink.append(px)
+    if not icon or not ink:
+        raise Failure(f"no icon ({len(icon)} pixels) or no text ({len(ink)}) in the box")
+    icon_x, ink_x = sum(icon) / len(icon), sum(ink) / len(ink)
+    s.note(f"the icon's colours centre at x {icon_x:.0f}, the text's at {ink_x:.0f}")
+    if icon_x <= ink_x:
+        s.screenshot("arabic-box")
+        raise Failure("the icon is left of the text: the box does not read right to left")
+    main.dismiss(box, "arabic-try-again-box")
+    close_and_expect_status_0(s, window)
+
+
 SCENARIOS = {"startup": scenario_startup, "answers": scenario_answers, "german": scenario_german,
+             "arabic": scenario_arabic,
              "inactive": scenario_inactive, "reverse": scenario_reverse,
              "refused_right_click": scenario_refused_right_click,
              "focus_mark": scenario_focus_mark}
@@ -692,6 +728,8 @@ def main(argv):
             s.start_xvfb()
             if scenario == "german":
                 s.x.env["LANG"] = "de_DE.UTF-8"
+            if scenario == "arabic":
+                s.x.env["LANG"] = "ar_EG.UTF-8"
 
         return run_scenario(program, scenario, os.path.abspath(f"screenshots-{scenario}"),
                             prepare, SCENARIOS[scenario])
