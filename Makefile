@@ -58,9 +58,10 @@ fuzz: build-fuzz
 	done
 
 # Release build of the program, the bare Qt floor and the benchmarks; runs
-# them all and prints one table of the figures against their goals.
+# them all and prints one table of the figures against their goals, which it
+# also writes to bench/results.md, the page the documentation links.
 bench: build-bench
-	python3 bench/run_bench.py build/bench
+	python3 bench/run_bench.py build/bench --results bench/results.md
 
 # The Debian source and binary packages, built into build/deb/ from an orig
 # tarball of the tree (without debian/) and debian/, checked by lintian

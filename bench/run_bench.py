@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a Release build and prints one table of figures
-against their goals (ratios first: these machines are shared and noisy).
+against their goals (ratios first: these machines are shared and noisy); with
+--results, also writes it as a Markdown page (make bench: bench/results.md).
 
     python3 bench/run_bench.py BUILD_DIR [--runs N] [--idle-runs N] [--idle-seconds S]
+                               [--results FILE]
 """
 import argparse
+import datetime
 import json
 import os
 import shutil
@@ -218,12 +221,38 @@ def duration(ns):
     return f"{ns:.1f} ns"
 
 
+def revision():
+    """The commit the tree is at, marked when it has changes; "" outside git."""
+    try:
+        commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True,
+                                text=True, check=True).stdout.strip()
+        changed = subprocess.run(["git", "status", "--porcelain", "--untracked-files=no"],
+                                 capture_output=True, text=True, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
+    return commit + (" with uncommitted changes" if changed else "")
+
+
+def write_results(path, heading, table, floors):
+    """The figures as a page of their own, which the documentation links."""
+    when = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    tree = revision()
+    with open(path, "w", encoding="utf-8") as page:
+        page.write("<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
+                   "<!-- Written by `make bench` (bench/run_bench.py --results); not edited by"
+                   " hand. -->\n"
+                   "# Benchmark figures\n\n"
+                   f"The last `make bench` run: {when}" + (f", tree {tree}" if tree else "") +
+                   ".\n\n" + heading + ".\n\n" + "\n".join(table) + "\n\n" + floors + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=int, default=10)
+    parser.add_argument("--results", help="the Markdown page the table is written to as well")
     args = parser.parse_args()
 
     startup = run_startup(args.build, args.runs, args.idle_runs, args.idle_seconds)
@@ -334,20 +363,23 @@ def main():
         return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
 
     windows = startup[("startup", "ours")]["window"] | startup[("startup", "floor")]["window"]
-    print(f"Gridwise benchmarks: Release, {machine()}; windows {', '.join(sorted(windows))}"
-          f" on Xvfb; handlers on the offscreen platform, median of 5")
-    print(line(header))
-    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-    for row in rows:
-        print(line(row))
-    print("Floor: the bare Qt window (bench/bare_window.cpp); \"the same window\": the same"
-          " controls in plain Qt (bench/same_window.cpp), whose pixels at rest are"
-          f" {startup.get('pixels', 'not compared')} to ours; for the form load, the exit event"
-          " and the mode change, the same toolkit work in plain Qt on the bare window's 100 line"
-          " edits (build them; Tab to the next; empty and whiten them all); for the Tab to a message"
-          " box, a plain line edit holding the same text losing the focus and getting it back"
-          " with all selected (bench/msgbox_bench.cpp); for keys, the same keys in a plain line"
-          " edit (bench/edit_bench.cpp).")
+    heading = (f"Gridwise benchmarks: Release, {machine()}; windows {', '.join(sorted(windows))}"
+               f" on Xvfb; handlers on the offscreen platform, median of 5")
+    table = [line(header), "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
+    table += [line(row) for row in rows]
+    floors = ("Floor: the bare Qt window (bench/bare_window.cpp); \"the same window\": the same"
+              " controls in plain Qt (bench/same_window.cpp), whose pixels at rest are"
+              f" {startup.get('pixels', 'not compared')} to ours; for the form load, the exit event"
+              " and the mode change, the same toolkit work in plain Qt on the bare window's 100"
+              " line edits (build them; Tab to the next; empty and whiten them all); for the Tab to"
+              " a message box, a plain line edit holding the same text losing the focus and getting"
+              " it back with all selected (bench/msgbox_bench.cpp); for keys, the same keys in a"
+              " plain line edit (bench/edit_bench.cpp).")
+    print(heading)
+    print("\n".join(table))
+    print(floors)
+    if args.results:
+        write_results(args.results, heading, table, floors)
     if startup.get("pixels") != "identical":
         sys.exit("the same window does not show our window's pixels: its floor is not ours")
 
