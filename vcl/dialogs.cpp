@@ -509,7 +509,8 @@ constexpr int kGap = 8;  // pixels between the icon and the text, and above the 
 // and buttons are the window manager's own, so they are estimated from the
 // frame it will draw: the caption in the bold of the desktop's font, and the
 // window's icon and three buttons, each about as wide as the bar is high,
-// with as much again for the padding around them.
+// with three such squares more for the padding around the caption and the
+// buttons (what openbox's own theme needs, measured).
 constexpr int kTitleBarSquares = 7;
 
 // The client width at which the window manager's title bar shows caption

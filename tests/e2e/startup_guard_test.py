@@ -9,6 +9,8 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
                  screen: status, stdout and stderr
   offscreen      -platform offscreen (a toolkit option) starts it with no display at all
   wm_class       under Xvfb the window's class is the desktop entry's StartupWMClass
+  scaled_entry   the desktop entry's command with QT_SCALE_FACTOR=2 before it, as the manual
+                 page says: a window twice the size, of the entry's class
   stderr_closed  started with stderr closed, the window still appears
   depth8         on an 8-bit screen: one line naming the depths, status 1, no crash
   dead_keys      with LC_ALL naming a locale that does not exist, a dead key still composes
@@ -28,6 +30,7 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
 
 import os
 import re
+import shlex
 import resource
 import shutil
 import signal
@@ -206,6 +209,40 @@ def scenario_wm_class(program, entry):
         if len(names) != 2 or names[1] != wanted.group(1):
             raise Failure(f"the window's class {wm_class.strip()!r} is not the entry's "
                           f"StartupWMClass {wanted.group(1)!r}")
+    finally:
+        desktop.stop()
+
+
+def scenario_scaled_entry(program, entry):
+    """The menu entry's command started as the manual page tells a parent to make the window
+    larger, with QT_SCALE_FACTOR=2 before it (env, as in a copied entry's Exec line): a window of
+    twice the size, its class still the entry's StartupWMClass."""
+    with open(entry) as f:
+        text = f.read()
+    command = re.search(r"^Exec=(.*)$", text, re.M)
+    wanted = re.search(r"^StartupWMClass=(.*)$", text, re.M)
+    if not command or not wanted:
+        raise Failure(f"{entry} has no Exec or no StartupWMClass")
+    # Field codes (%f, %u ...) stand for files a launcher hands on; the entry is started bare.
+    argv = ["env", "QT_SCALE_FACTOR=2"] + [a for a in shlex.split(command.group(1))
+                                           if not a.startswith("%")]
+    desktop = Desktop(program)
+    try:
+        # The entry names the installed command; here the built one stands for it.
+        desktop.x.env["PATH"] = os.path.dirname(program) + os.pathsep + desktop.x.env.get(
+            "PATH", os.defpath)
+        desktop.log_name = "entry.log"
+        desktop.app = desktop.x.start(argv, "entry.log")
+        window = desktop.wait_window(CAPTION.pattern, "the main window started by the entry")
+        info = desktop.run("xwininfo", "-id", window)
+        size = tuple(int(re.search(rf"^\s*{field}:\s*(\d+)", info, re.M).group(1))
+                     for field in ("Width", "Height"))
+        names = re.findall(r'"([^"]*)"', desktop.run("xprop", "-id", window, "WM_CLASS"))
+        print(f"{' '.join(argv)}: a {size[0]} x {size[1]} window of class {names}")
+        if size != (856, 490):
+            raise Failure(f"{' '.join(argv)} gave a {size} window, expected (856, 490)")
+        if len(names) != 2 or names[1] != wanted.group(1):
+            raise Failure(f"the window's class {names} is not the entry's {wanted.group(1)!r}")
     finally:
         desktop.stop()
 
