@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -98,7 +99,9 @@ QPoint PointBeforeCharacter(QLineEdit* edit, int position) {
   return {};
 }
 
-enum class TCause { Tab, Backtab, Click, ClickOnArrow, Code };
+// Assistive: an assistive client's focus request (AT-SPI grabFocus), through the
+// control's accessible interface.
+enum class TCause { Tab, Backtab, Click, ClickOnArrow, Code, Assistive };
 // What the exit handler does.
 enum class TOutcome {
   Proceed,       // nothing
@@ -221,6 +224,11 @@ TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
       case TCause::Code:
         to->SetFocus();
         break;
+      case TCause::Assistive:
+        QAccessible::queryAccessibleInterface(to->Handle())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::setFocusAction());
+        break;
     }
   });
 
@@ -296,6 +304,13 @@ const TMoveCase kMoveCases[] = {
     {"TabThrows", "edtB", TCause::Tab, "edtC", TOutcome::Throw},
     {"ClickThrows", "edtB", TCause::Click, "edtA", TOutcome::Throw},
     {"CodeThrows", "edtB", TCause::Code, "edtC", TOutcome::Throw},
+    {"AssistiveProceeds", "edtB", TCause::Assistive, "edtA", TOutcome::Proceed},
+    {"AssistiveIntoComboProceeds", "edtB", TCause::Assistive, "cbx", TOutcome::Proceed},
+    {"AssistiveCancelled", "edtB", TCause::Assistive, "edtC", TOutcome::Cancel},
+    {"AssistiveIntoComboCancelled", "edtB", TCause::Assistive, "cbx", TOutcome::Cancel},
+    {"AssistiveAfterModalBox", "edtB", TCause::Assistive, "edtC", TOutcome::ModalProceed},
+    {"AssistiveCancelledWithModalBox", "edtB", TCause::Assistive, "edtA", TOutcome::ModalCancel},
+    {"AssistiveThrows", "edtB", TCause::Assistive, "edtC", TOutcome::Throw},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, FocusMoveTest, testing::ValuesIn(kMoveCases),
@@ -525,6 +540,48 @@ TEST_F(FocusTest, ARefusedRightClickOpensNoMenu) {
       target->removeEventFilter(&aimed);
     }
   }
+}
+
+// An assistive client's text goes where the pupil's typing would: into the
+// box it writes to only once the focus has moved there, and into nothing
+// while a message box is open; nor does it open the mode box's list then.
+TEST_F(FocusTest, AnAssistiveClientWritesOnlyWhereTheFocusCouldGo) {
+  Edit("edtB")->SetFocus();
+  exits_.clear();
+  const auto write = [](TWinControl* control, const char* text) {
+    QAccessible::queryAccessibleInterface(control->Handle())
+        ->editableTextInterface()
+        ->replaceText(0, static_cast<int>(LineEditOf(control)->text().size()), text);
+  };
+  onExit_ = [](TEdit* box) { box->SetFocus(); };  // a wrong answer: the box keeps the focus
+  write(Edit("edtC"), "42");
+  ASSERT_EQ(exits_.size(), 1U);
+  EXPECT_EQ(Edit("edtC")->Text(), "3456789");
+  EXPECT_TRUE(Edit("edtB")->Focused());
+
+  onExit_ = nullptr;
+  write(Edit("edtC"), "42");
+  EXPECT_EQ(exits_.size(), 2U);
+  EXPECT_EQ(Edit("edtC")->Text(), "42");
+  EXPECT_TRUE(Edit("edtC")->Focused());
+
+  // While a box is open: no write, no exit, no list.
+  ModalBoxes boxes;
+  std::string written;
+  bool listOpened = true;
+  boxes.onBox = [&](QWidget* /*box*/) {
+    write(Edit("edtA"), "7");
+    written = Edit("edtA")->Text();
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(Control("cbx")->Handle());
+    mode->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    listOpened = qobject_cast<QComboBox*>(Control("cbx")->Handle())->view()->isVisible();
+  };
+  MessageDlg("Please try again.", TMsgDlgType::mtInformation);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(written, "1234567");
+  EXPECT_FALSE(listOpened);
+  EXPECT_EQ(exits_.size(), 2U);
+  EXPECT_TRUE(Edit("edtC")->Focused());
 }
 
 TEST_F(FocusTest, FocusedBoxHiddenOrDisabledGivesTheFocusOnWithoutAnExit) {
