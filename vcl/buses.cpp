@@ -7,6 +7,7 @@
 // bus that does not answer within kBusAnswerWait counts as absent for the
 // run. Without a session bus none is started: the bus library would start
 // one for the display (autolaunch) and leave it running after the program.
+// The input-method daemon's bus (ibus) is tried the same way.
 #include "vcl/qt/buses.h"
 
 #include <netdb.h>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -222,9 +224,48 @@ void ForgetAccessibilityBusThatDoesNotAnswer() {
   if (!address.empty() && AskList(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
 }
 
+// The file where the input-method daemon writes its bus address, as the
+// toolkit's input-method plug-in finds it: named by IBUS_ADDRESS_FILE, or by
+// the machine and the display under the user's configuration.
+std::string InputMethodAddressFile() {
+  if (const char* named = std::getenv("IBUS_ADDRESS_FILE"); named != nullptr) return named;
+  std::string machine;
+  for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+    std::ifstream file(path);
+    if (std::getline(file, machine) && !machine.empty()) break;
+  }
+  std::string config = Variable("XDG_CONFIG_HOME");
+  if (config.empty()) config = Variable("HOME") + "/.config";
+  std::string host = "unix";
+  std::string display = Variable("WAYLAND_DISPLAY");
+  if (display.empty()) {  // an X display, host:number.screen
+    display = Variable("DISPLAY");
+    const std::size_t colon = display.find(':');
+    if (colon != std::string::npos && colon > 0) host = display.substr(0, colon);
+    display = display.substr(colon != std::string::npos ? colon + 1 : 0);
+    display = display.substr(0, display.find('.'));
+  }
+  return config + "/ibus/bus/" + machine + "-" + host + "-" + display;
+}
+
+// The input-method daemon's bus, which the toolkit connects to at start-up
+// as it does to the session bus. Pointed at an empty file, the toolkit finds
+// no address and goes without the input method, as without the daemon.
+void ForgetInputMethodBusThatDoesNotAnswer() {
+  std::ifstream file(InputMethodAddressFile());
+  constexpr std::string_view kAddress = "IBUS_ADDRESS=";
+  for (std::string line; std::getline(file, line);) {
+    if (!line.starts_with(kAddress)) continue;
+    if (AskList(line.substr(kAddress.size())) == Answer::Silent)
+      SetVariable("IBUS_ADDRESS_FILE", "/dev/null");
+    return;
+  }
+}
+
 }  // namespace
 
 void ForgetBusesThatDoNotAnswer() {
   ForgetSessionBusThatDoesNotAnswer();
   ForgetAccessibilityBusThatDoesNotAnswer();
+  ForgetInputMethodBusThatDoesNotAnswer();
 }

@@ -23,7 +23,8 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
   off_screen     -geometry or -qwindowgeometry putting the window off the screen: it comes back
   silent_bus     a session or accessibility bus that takes the connection and never answers
                  (its daemon stopped, or a socket nobody serves): the window still appears, with
-                 each of the desktop settings that make the toolkit ask the session bus
+                 each of the desktop settings that make the toolkit ask the session bus, and
+                 with an input-method daemon's bus that does not answer
   no_session_bus no session bus at all: the window appears, and no bus is started for it (no
                  process of its session runs on after it, no file is left in its home)
 """
@@ -619,6 +620,21 @@ def scenario_silent_bus(program, _entry):
     rows = [(f"session bus {kind} {extra}", {"DBUS_SESSION_BUS_ADDRESS": address, **extra})
             for kind, address in (("stopped", stopped), ("silent", silent_address))
             for extra in BUS_ASKERS]
+    # An input-method daemon, stopped or silent, whose address file the toolkit reads; a
+    # stand-in for the daemon's program is on the PATH, as the toolkit looks for it there.
+    tools = os.path.join(bus_dir, "bin")
+    os.makedirs(tools)
+    with open(os.path.join(tools, "ibus-daemon"), "w") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(tools, "ibus-daemon"), 0o755)
+    for kind, address in (("stopped", stopped), ("silent", silent_address)):
+        path = os.path.join(bus_dir, f"ibus-{kind}")
+        with open(path, "w") as f:
+            f.write(f"IBUS_ADDRESS={address}\nIBUS_DAEMON_PID={daemon.pid}\n")
+        rows.append((f"input-method bus {kind}",
+                     {"DBUS_SESSION_BUS_ADDRESS": working, "QT_IM_MODULE": "ibus",
+                      "IBUS_ADDRESS_FILE": path,
+                      "PATH": tools + os.pathsep + desktop.x.env.get("PATH", "")}))
     rows += [(f"accessibility bus {kind}, screen readers always on",
               {"DBUS_SESSION_BUS_ADDRESS": working, "AT_SPI_BUS_ADDRESS": address,
                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
