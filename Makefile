@@ -87,5 +87,11 @@ uninstall:
 windows: $(if $(DEPS),deps-windows)
 	JOBS=$(JOBS) bash scripts/build-windows
 
+# The suite cross-built for Windows and run under Wine on Xvfb (the session
+# tests/windows starts and ends), after the zip and the installer it tests.
+test-windows: windows
+	JOBS=$(JOBS) bash scripts/build-windows --tests
+	ctest --preset windows -j $(JOBS)
+
 clean:
 	rm -rf build

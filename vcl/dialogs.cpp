@@ -330,7 +330,10 @@ class MessageText : public QLabel {
   MessageText(const QString& text, int wrapWidth, int maxHeight, Qt::LayoutDirection direction,
               QWidget* parent)
       : QLabel(parent),
-        rowHeight_(QFontMetrics(font()).lineSpacing()),
+        // Whole pixels that hold a whole line: a font whose leading is
+        // negative (Tahoma) spaces its lines closer than they are high.
+        rowHeight_(static_cast<int>(std::ceil(
+            std::max(QFontMetricsF(font()).lineSpacing(), QFontMetricsF(font()).height())))),
         ascent_(QFontMetricsF(font()).ascent()),
         direction_(direction),
         wrapped_(text, font(), wrapWidth, direction) {

@@ -2,10 +2,10 @@
 // The operating system's answers on Windows.
 #include <windows.h>
 
-#include <QApplication>
 #include <QLocale>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -119,9 +119,30 @@ QString SystemFontSubstitute(const QString& family) {
   return substitute;
 }
 
-// The toolkit keeps the system's message font (the desktop's settings,
-// scaled for the screen) under the name of its own message box.
-std::optional<QFont> SystemMessageFont() { return QApplication::font("QMessageBox"); }
+// The desktop's message font (Settings, or the theme), as at 96 DPI: the
+// toolkit scales it for the screen as it does every size. Asked of Windows
+// itself, so it holds on every platform plug-in, the offscreen one too.
+std::optional<QFont> SystemMessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  constexpr UINT kBaseDpi = 96;
+  using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+  const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  const bool read =
+      forDpi != nullptr
+          ? forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, kBaseDpi) != 0
+          : SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) != 0;
+  const LOGFONTW& logical = metrics.lfMessageFont;
+  if (!read || logical.lfFaceName[0] == L'\0' || logical.lfHeight == 0) return std::nullopt;
+  QFont font(QString::fromWCharArray(logical.lfFaceName));
+  // A negative height is the characters' height, a positive one the cell's;
+  // either way in pixels at 96 DPI, which is points * 96 / 72.
+  font.setPointSizeF(std::abs(logical.lfHeight) * 72.0 / kBaseDpi);
+  font.setWeight(logical.lfWeight >= FW_BOLD ? QFont::Bold : QFont::Normal);
+  font.setItalic(logical.lfItalic != 0);
+  return font;
+}
 
 // A Windows desktop has no message bus the toolkit waits on (its D-Bus
 // support is not built for Windows).

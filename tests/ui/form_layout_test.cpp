@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMargins>
+#include <QSettings>
 #include <QTranslator>
 #include <QWindow>
 #include <functional>
@@ -224,6 +225,26 @@ TEST_F(FormLayoutTest, CreditLabelsFitTheirBoxes) {
   EXPECT_EQ(address.substr(address.size() - domain.size()), domain);
 }
 
+#ifdef _WIN32
+// On Windows the form's font is the one the system puts in its place, as the
+// original platform takes it: the substitute its table names for the name,
+// else for the dialog font "MS Shell Dlg" that stands for it (Microsoft Sans
+// Serif on Windows, Tahoma under Wine).
+TEST_F(FormLayoutTest, FontResolvesToTheSystemsSubstitute) {
+  const QSettings substitutes(
+      R"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\FontSubstitutes)",
+      QSettings::NativeFormat);
+  QString expected = substitutes.value("MS Sans Serif").toString();
+  if (expected.isEmpty()) expected = substitutes.value("MS Shell Dlg").toString();
+  ASSERT_FALSE(expected.isEmpty());
+  for (TControl* control :
+       std::vector<TControl*>{&form(), form().Label1, form().lblModeSymbol, box(0, 0)}) {
+    SCOPED_TRACE(control->Name());
+    EXPECT_EQ(QFontInfo(control->Handle()->font()).family(), expected.section(u',', 0, 0));
+  }
+}
+#else
+// Elsewhere a condensed face of the installed sans serif (fontconfig's).
 TEST_F(FormLayoutTest, FontResolvesToACondensedFace) {
   for (TControl* control :
        std::vector<TControl*>{&form(), form().Label1, form().lblModeSymbol, box(0, 0)}) {
@@ -232,6 +253,7 @@ TEST_F(FormLayoutTest, FontResolvesToACondensedFace) {
         << QFontInfo(control->Handle()->font()).family().toStdString();
   }
 }
+#endif
 
 // ---- the focus walk ------------------------------------------------------------
 

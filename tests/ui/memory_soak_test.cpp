@@ -3,12 +3,18 @@
 // leave the heap as it was once a mode change has cleared the grid, since a
 // box keeps one level of undo and clearing it keeps none. Measured in bytes
 // allocated, not in time.
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN  // no dialog control ids (edt10...), which the form's fields are named
+#include <windows.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cstddef>
 #include <iostream>
+#include <vector>
 
 #include "gwmain_fixture.h"
 
@@ -33,6 +39,20 @@ namespace {
 std::size_t HeapInUse() {
 #ifdef GRIDWISE_ASAN
   return __sanitizer_get_current_allocated_bytes();  // the sanitizer's heap, not the C library's
+#elif defined(_WIN32)
+  // The C library allocates from the process's heaps: the bytes of every
+  // block in use in each of them.
+  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+  std::size_t inUse = 0;
+  for (HANDLE heap : heaps) {
+    if (HeapLock(heap) == 0) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry) != 0)
+      if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0) inUse += entry.cbData;
+    HeapUnlock(heap);
+  }
+  return inUse;
 #else
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;  // small blocks and those mapped on their own

@@ -25,6 +25,13 @@
 
 namespace {
 
+// How a line of a tool's message ends: its standard error is a text stream.
+#ifdef _WIN32
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+
 using F = TTestForm;
 
 constexpr const char* kGoodDescription = R"(object frmSmall: TfrmTest
@@ -527,7 +534,7 @@ TEST_P(BrokenDescriptionTest, FailsTheBuildWithPositionedMessage) {
   EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(tool.exitCode(), 1);
   EXPECT_EQ(tool.readAllStandardError().toStdString(),
-            std::string("formpublish: ") + c.Message + "\n");
+            std::string("formpublish: ") + c.Message + kLineEnd);
   EXPECT_FALSE(QFile::exists(stream));
 }
 
@@ -592,9 +599,8 @@ TEST(FormBuilderTest, BrokenStreamLeavesCreateFormWithItsByteAndNoForm) {
     Application->CreateForm(form);
     ADD_FAILURE() << "CreateForm returned";
   } catch (const EFormError& error) {
-    EXPECT_THAT(
-        ExceptionMessage(error),
-        testing::MatchesRegex(R"(test\.form\(byte [0-9]+\): active control number out of range)"));
+    EXPECT_EQ(ExceptionMessage(error), "test.form(byte " + std::to_string(error.StreamOffset()) +
+                                           "): active control number out of range");
     EXPECT_GT(error.StreamOffset(), FormStream::kHeaderSize);
   }
   EXPECT_EQ(form, nullptr);
