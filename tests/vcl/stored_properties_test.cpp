@@ -146,7 +146,12 @@ const TPropertyCase kCases[] = {
      .Controls = {{"edt", "TEdit", "    ParentFont = False\n"}},
      .Check =  // its own font, the toolkit's for the layout's "MS Sans Serif"
      [](PropertyTest& t) {
+#ifdef _WIN32
+       // Windows' substitute for the name (the form layout tests check which).
+       EXPECT_NE(t.control("edt")->Handle()->font().family(), "DejaVu Serif");
+#else
        EXPECT_EQ(t.control("edt")->Handle()->font().family(), "DejaVu Sans Condensed");
+#endif
      }},
     {.Name = "FontName",
      .Controls = {{"edt", "TEdit", "    ParentFont = False\n    Font.Name = 'DejaVu Serif'\n"}},
