@@ -227,6 +227,17 @@ class Desktop(xsession.XSession):
         finally:
             self.env["LANG"] = "C.UTF-8"  # Orca's own speech stays English
 
+    def close_program(self):
+        """Closes the window as the pupil does, Alt+F4, and waits for the program to end."""
+        self.key("alt+F4")
+        try:
+            status = self.app.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after Alt+F4") from None
+        if status != 0:
+            raise Failure(f"the program ended with status {status} after Alt+F4")
+        self.app = None
+
     def window_title(self):
         def title():
             if self.app.poll() is not None:
@@ -316,9 +327,13 @@ def said_once(what, heard, probe):
         raise Failure(f"{what}: heard {len(matching)} times in {heard}, expected once")
 
 
-def title_said(desktop, since, first, title):
-    """The window's title among what was said from since to the first box."""
-    heard = desktop.heard()[since:first + 1]
+def start_heard(desktop, program, lang, first_box):
+    """Starts the program: its window's title is said, then the first box by its name."""
+    mark = len(desktop.heard())
+    desktop.start_program(program, lang)
+    title = desktop.window_title().strip()
+    first = desktop.box_read(mark, first_box)
+    heard = desktop.heard()[mark:first + 1]
     if not any(title in said for said in heard):
         raise Failure(f"the title {title!r} was not said before the first box: {heard}")
     print(f"start: {heard}")
@@ -358,10 +373,7 @@ def run(program):
         desktop.start_orca()
 
         # At start: the window's title, then the box that has the focus: column 0, row 0.
-        mark = len(desktop.heard())
-        desktop.start_program(program, "C.UTF-8")
-        title = desktop.window_title().strip()
-        title_said(desktop, mark, desktop.box_read(mark, "0 times 0"), title)
+        start_heard(desktop, program, "C.UTF-8", "0 times 0")
 
         # Tab: the next box along the row. Shift+Tab from the first box: the mode box, where
         # Down picks the next mode and the focus goes back to the first box, named in it.
@@ -422,17 +434,16 @@ def run(program):
         check_once("the error's box", between, "'x' is not a valid integer value.")
         desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "x")
 
-        # Started again, Orca still running: the title again, before the first box.
-        mark = len(desktop.heard())
-        desktop.start_program(program, "C.UTF-8")
-        title = desktop.window_title().strip()
-        title_said(desktop, mark, desktop.box_read(mark, "0 times 0"), title)
+        # Started again, Orca still running: the title again, before the first box; also once
+        # the window of the same title, closed by the pupil (Alt+F4), was the one Orca last
+        # knew active.
+        for _ in range(2):
+            start_heard(desktop, program, "C.UTF-8", "0 times 0")
+        desktop.close_program()
+        start_heard(desktop, program, "C.UTF-8", "0 times 0")
 
         # German: the title and the boxes' names in German, and a message once.
-        mark = len(desktop.heard())
-        desktop.start_program(program, "de_DE.UTF-8")
-        title = desktop.window_title().strip()
-        title_said(desktop, mark, desktop.box_read(mark, "0 mal 0"), title)
+        start_heard(desktop, program, "de_DE.UTF-8", "0 mal 0")
         between, _ = desktop.answer("5")
         told = check_once("the German wrong answer's box", between)
         if told == "Please try again.":
@@ -442,10 +453,7 @@ def run(program):
         # answer's message in the catalogue's words, once.
         for locale, catalogue in LANGUAGES:
             name = translation(catalogue, "DrillModes", "%s times %s").replace("%s", "0")
-            mark = len(desktop.heard())
-            desktop.start_program(program, f"{locale}.UTF-8")
-            title = desktop.window_title().strip()
-            title_said(desktop, mark, desktop.box_read(mark, name), title)
+            start_heard(desktop, program, f"{locale}.UTF-8", name)
             between, _ = desktop.answer("5")
             check_once(f"the wrong answer's box in {locale}", between,
                        translation(catalogue, "RndmStrs", "Please try again."))
