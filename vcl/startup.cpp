@@ -271,14 +271,15 @@ void ReleaseMessages() {
   HeldMessages.clear();
 }
 
-// Files a message box opens beyond what the window holds open (its window's
-// event loop and painting), and room for the fonts and icons read while it
-// first paints. Measured: with one free a box opened and closed, with none
-// it stayed an empty frame that nothing closed.
-constexpr int kFilesForAMessageBox = 4;
+// Files the window and a message box open once the toolkit has started,
+// with room to spare. Measured: building the form takes 2, a box 1 more;
+// with that one free a box opened and closed, without it the box stayed an
+// empty frame that nothing closed. The rest is room for a screen reader's
+// bus and for the fonts and icons a box reads as it first paints.
+constexpr int kFilesForAMessageBox = 6;
 
-// Before the window is shown, with what it holds open at rest: a box that
-// could not open its files would never close, and the pupil be stuck.
+// Once the toolkit holds its connections open, as it does at rest: a box
+// that could not open its files would never close, and the pupil be stuck.
 void RefuseTooFewFiles() {
   if (FreeFileSlots(kFilesForAMessageBox) >= kFilesForAMessageBox) return;
   Say(stderr, ProgramName() + ": too few files may be open at once (ulimit -n " +
@@ -292,7 +293,6 @@ void RefuseTooFewFiles() {
 // shown: none wider or taller than a screen holds, none too large to draw,
 // none smaller than a pixel.
 void RefuseWindowThatCannotBeDrawn(const TForm& form) {
-  RefuseTooFewFiles();
   const QWidget* window = form.Handle();
   const double ratio = window->devicePixelRatioF();
   const double width = std::round(window->frameGeometry().width() * ratio);
@@ -348,6 +348,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     Terminate();
     std::exit(kCannotStart);
   }
+  RefuseTooFewFiles();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
 }

@@ -487,10 +487,10 @@ def scenario_few_files(program, _entry):
     """Few files allowed open (ulimit -n): a soft limit is raised to the hard one, so a right
     answer's box opens and Return closes it; where the hard limit leaves too few, one line."""
     hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
-    refusal = ("gridwise: too few files may be open at once (ulimit -n {}); the window needs 4 "
+    refusal = ("gridwise: too few files may be open at once (ulimit -n {}); the window needs 6 "
                "more for its message boxes")
     # soft limit, hard limit, the refusal (None: the window shows and its box closes)
-    rows = [(8, hard, None), (12, 12, None), (8, 8, refusal.format(8))]
+    rows = [(8, hard, None), (16, 16, None), (8, 8, refusal.format(8))]
     desktop = Desktop(program)
     failures = []
 
