@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 
@@ -190,4 +191,11 @@ void ComboWidget::wheelEvent(QWheelEvent* event) {
 void ComboWidget::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   NoteFocusArrival(combo_, event);
+}
+
+void ComboWidget::paintEvent(QPaintEvent* event) {
+  QComboBox::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  focusMark_.paint(painter, *this, rect());
 }

@@ -312,25 +312,22 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   if (!hasFrame()) return;
   QPainter painter(this);
   if (hasFocus())
-    paintFocusMark(painter);
+    focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect());
   else
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
-void EditWidget::paintFocusMark(QPainter& painter) {
+void FocusMark::paint(QPainter& painter, const QWidget& widget, const QRect& frame) {
   constexpr int kWidth = 2;
-  const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-  const QColor inside = palette().color(QPalette::Base);
-  const QColor outside =
-      (parentWidget() != nullptr ? parentWidget()->palette() : palette()).color(QPalette::Window);
-  // Painted again at every blink of the caret: the colour is worked out
-  // once for the colours it stands between.
-  if (!focusMark_ || focusMark_->highlight != highlight.rgb() ||
-      focusMark_->inside != inside.rgb() || focusMark_->outside != outside.rgb())
-    focusMark_ = FocusMark{highlight.rgb(), inside.rgb(), outside.rgb(),
-                           NearestMarkColor(highlight, inside, outside).rgb()};
-  const QColor mark = QColor::fromRgb(focusMark_->mark);
-  const QRect frame = uncovered_.isValid() ? uncovered_ & rect() : rect();
+  const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor inside = widget.palette().color(QPalette::Base);
+  const QWidget* around = widget.parentWidget() != nullptr ? widget.parentWidget() : &widget;
+  const QColor outside = around->palette().color(QPalette::Window);
+  if (!made_ || made_->highlight != highlight.rgb() || made_->inside != inside.rgb() ||
+      made_->outside != outside.rgb())
+    made_ = Colours{highlight.rgb(), inside.rgb(), outside.rgb(),
+                    NearestMarkColor(highlight, inside, outside).rgb()};
+  const QColor mark = QColor::fromRgb(made_->mark);
   painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), kWidth), mark);
   painter.fillRect(QRect(frame.left(), frame.bottom() - kWidth + 1, frame.width(), kWidth), mark);
   painter.fillRect(QRect(frame.left(), frame.top(), kWidth, frame.height()), mark);

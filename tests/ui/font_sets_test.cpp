@@ -288,6 +288,50 @@ TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
   EXPECT_EQ(left.pixelColor(midX, midY), boxColour);
 }
 
+// The mode box, entered by Shift+Tab from the first box, wears the same frame.
+class FocusedModeBoxTest : public FontSetLabelTest {};
+
+TEST_P(FocusedModeBoxTest, WearsTheFrame) {
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(focused(), form().cbxMode);
+  QWidget* const combo = form().cbxMode->Handle();
+  const QImage image = form().Handle()->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  const auto device = [ratio](double logical) { return static_cast<int>(logical * ratio); };
+  const QRect shown = combo->geometry();
+  const QColor mark = image.pixelColor(device(shown.center().x()), device(shown.top()) + 1);
+  const int thickness = static_cast<int>(2 * ratio);
+  const bool blended = thickness != 2 * ratio;
+  const int midY = device(shown.center().y());
+  const struct {
+    const char* side;
+    QPoint from, step;
+  } sides[] = {
+      {"top", {device(shown.center().x()), device(shown.top()) - 2}, {0, 1}},
+      {"bottom", {device(shown.center().x()), device(shown.bottom() + 1) + 1}, {0, -1}},
+      {"left", {device(shown.left()) - 2, midY}, {1, 0}},
+  };
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    EXPECT_GE(Cross(image, side.from, side.step, mark, blended).run, thickness)
+        << "frame " << mark.name().toStdString();
+  }
+  const QColor window = form().Handle()->palette().color(QPalette::Window);
+  EXPECT_GE(ContrastRatio(mark, combo->palette().color(QPalette::Base)), 3.0)
+      << mark.name().toStdString();
+  EXPECT_GE(ContrastRatio(mark, window), 3.0) << mark.name().toStdString();
+
+  key(Qt::Key_Tab);
+  const QImage left = form().Handle()->grab().toImage();
+  EXPECT_NE(left.pixelColor(device(shown.center().x()), device(shown.top()) + 1), mark)
+      << "the mode box left keeps a frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, FocusedModeBoxTest, testing::ValuesIn(kPalettes),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, FocusMarkTest,
     testing::Combine(testing::ValuesIn(kVerdicts), testing::ValuesIn(kPalettes)),

@@ -26,8 +26,11 @@ class ComboWidget : public QComboBox, public ControlLink {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // While the box has the focus, the focus mark the edit boxes wear.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  FocusMark focusMark_;
   void clearSelectionKeepingText();
   // An item the pupil moved to in the open list: selected and reported.
   void selectFromList(int index);

@@ -7,6 +7,7 @@
 #include <QAccessibleInterface>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QWidget>
 #include <optional>
@@ -36,6 +37,23 @@ inline QWidget* WidgetOf(TWinControl* parent) {
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);
 
+// What marks the focused box so that a child finds it at a glance: a frame
+// of two pixels in the desktop's highlight, made to stand out (3:1) from
+// the box's own colour inside it and the window's around it.
+class FocusMark {
+ public:
+  // Paints the frame along the inside of `frame` of the widget.
+  void paint(QPainter& painter, const QWidget& widget, const QRect& frame);
+
+ private:
+  // Painted again at every blink of the caret: the colour is worked out
+  // once for the colours it stands between.
+  struct Colours {
+    QRgb highlight, inside, outside, mark;
+  };
+  std::optional<Colours> made_;
+};
+
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
  public:
   EditWidget(TEdit* edit, QWidget* parent);
@@ -49,18 +67,12 @@ class EditWidget : public SingleUndoLineEdit, public ControlLink {
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   // The sunken two-pixel border, whatever the style draws; while the box
-  // has the focus, a frame a child finds at a glance in its place.
+  // has the focus, its focus mark in its place, inside what the boxes
+  // stacked over this one leave showing.
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The frame of the focused box: two pixels of the desktop's highlight,
-  // made to stand out from the box's colour and the window's around it,
-  // inside what the boxes stacked over this one leave showing.
-  void paintFocusMark(QPainter& painter);
-  struct FocusMark {
-    QRgb highlight, inside, outside, mark;
-  };
-  std::optional<FocusMark> focusMark_;
+  FocusMark focusMark_;
   QRect uncovered_;
 
   // The box has no focus while its window is inactive, and then shows no
