@@ -189,6 +189,7 @@ void ComboWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void ComboWidget::focusInEvent(QFocusEvent* event) {
+  const SelectionLeftToTheFocus told(this);
   QComboBox::focusInEvent(event);
   NoteFocusArrival(combo_, event);
 }

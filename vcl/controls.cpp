@@ -301,6 +301,7 @@ QRect UncoveredRect(const QWidget* widget) {
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
   if (parentWidget() != nullptr) uncovered_ = UncoveredRect(this);
+  const SelectionLeftToTheFocus told(this);
   QLineEdit::focusInEvent(event);
   if (!NoteFocusArrival(edit_, event)) return;
   // The toolkit already selects all when tabbed into; code and refocusing need it here.
@@ -315,6 +316,33 @@ void EditWidget::paintEvent(QPaintEvent* event) {
     focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect());
   else
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+}
+
+const QWidget* SelectionLeftToTheFocus::gaining_ = nullptr;
+QAccessible::UpdateHandler SelectionLeftToTheFocus::before_ = nullptr;
+
+SelectionLeftToTheFocus::SelectionLeftToTheFocus(const QWidget* widget) {
+  // No reader listening, or a focus-in inside another: nothing to hold back.
+  if (!QAccessible::isActive() || gaining_ != nullptr) return;
+  gaining_ = widget;
+  holding_ = true;
+  before_ = QAccessible::installUpdateHandler(&Tell);
+}
+
+SelectionLeftToTheFocus::~SelectionLeftToTheFocus() {
+  if (!holding_) return;
+  QAccessible::installUpdateHandler(before_);
+  gaining_ = nullptr;
+}
+
+void SelectionLeftToTheFocus::Tell(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::TextSelectionChanged)
+    for (const QObject* source = event->object(); source != nullptr; source = source->parent())
+      if (source == gaining_) return;
+  // Anything else goes on as without us.
+  QAccessible::installUpdateHandler(before_);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&Tell);
 }
 
 void FocusMark::paint(QPainter& painter, const QWidget& widget, const QRect& frame) {

@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QResource>
 #include <QTranslator>
 #include <QtEndian>
@@ -203,31 +202,6 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
   return ControlsFactory != nullptr ? ControlsFactory(className, object) : nullptr;
 }
 
-// The toolkit gives a box the focus, and with it the selection of its whole
-// text, before it tells screen readers of the focus: a reader told of the
-// selection first says the text, then the box with its text again. The
-// selection a focus brings is left for the focus to tell.
-QAccessible::UpdateHandler ToolkitUpdateHandler = nullptr;  // the one before ours
-QPointer<QObject> FocusTold;  // what screen readers were last told has the focus
-
-bool SelectionAheadOfItsFocus(const QAccessibleEvent* event) {
-  if (event->type() != QAccessible::TextSelectionChanged) return false;
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || focus == FocusTold) return false;
-  for (const QObject* source = event->object(); source != nullptr; source = source->parent())
-    if (source == focus) return true;  // the focus widget or its inner line edit
-  return false;
-}
-
-void TellScreenReaders(QAccessibleEvent* event) {
-  if (!QAccessible::isActive()) return;  // no reader: nothing to tell, nothing paid
-  if (SelectionAheadOfItsFocus(event)) return;
-  if (event->type() == QAccessible::Focus) FocusTold = event->object();
-  QAccessible::installUpdateHandler(ToolkitUpdateHandler);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&TellScreenReaders);
-}
-
 // System colours are resolved when set; a new desktop palette resolves them again.
 class SystemColorWatcher : public QObject {
  public:
@@ -253,10 +227,7 @@ void SetUpDesktop(QAccessible::InterfaceFactory controls,
   if (const QIcon icon = ApplicationIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
   ControlsFactory = controls;
   static bool factoryInstalled = false;  // factories stay for the process
-  if (!factoryInstalled) {
-    QAccessible::installFactory(AccessibleFor);
-    ToolkitUpdateHandler = QAccessible::installUpdateHandler(&TellScreenReaders);
-  }
+  if (!factoryInstalled) QAccessible::installFactory(AccessibleFor);
   factoryInstalled = true;
   qApp->installEventFilter(new SystemColorWatcher(qApp, systemColorsChanged));
   SetResStringTranslator(&TranslateResString);

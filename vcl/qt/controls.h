@@ -4,6 +4,7 @@
 // form. The drop-down box's widget is in combobox.h, the form's in forms.h.
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +37,25 @@ inline QWidget* WidgetOf(TWinControl* parent) {
 
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);
+
+// The toolkit selects a box's whole text as it gives it the focus, before it
+// tells screen readers of the focus: a reader told of the selection first
+// says the text, then the box with its text again. While one lives, the
+// selection is left for the focus to tell: a change of selection in the
+// widget (or its inner line edit) reaches no reader.
+class SelectionLeftToTheFocus {
+ public:
+  explicit SelectionLeftToTheFocus(const QWidget* widget);
+  ~SelectionLeftToTheFocus();
+  SelectionLeftToTheFocus(const SelectionLeftToTheFocus&) = delete;
+  SelectionLeftToTheFocus& operator=(const SelectionLeftToTheFocus&) = delete;
+
+ private:
+  static void Tell(QAccessibleEvent* event);
+  bool holding_ = false;
+  static const QWidget* gaining_;
+  static QAccessible::UpdateHandler before_;
+};
 
 // What marks the focused box so that a child finds it at a glance: a frame
 // of two pixels in the desktop's highlight, made to stand out (3:1) from
