@@ -12,8 +12,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "gwmain_fixture.h"
@@ -115,6 +117,20 @@ class MemorySoakTest : public MainFormTest {
     ASSERT_EQ(boxes.texts().size(), static_cast<std::size_t>((answers + 999) / 1000 + longPastes));
   }
 };
+
+// The measure itself: a block taken from the heap shows in it, and is gone
+// from it once given back.
+TEST(HeapMeasureTest, SeesABlockTakenAndGivenBack) {
+  constexpr std::size_t kBlock = std::size_t{4} * 1024 * 1024;
+  const std::size_t before = HeapInUse();
+  auto block = std::make_unique<char[]>(kBlock);
+  std::fill_n(block.get(), kBlock, 'x');
+  const std::size_t holding = HeapInUse();
+  block.reset();
+  const std::size_t after = HeapInUse();
+  EXPECT_GE(holding, before + kBlock);
+  EXPECT_LT(after, holding - kBlock / 2);
+}
 
 TEST_F(MemorySoakTest, AnswersAndPastesLeaveTheHeapAsItWas) {
   // A short session first brings up what any session keeps (fonts, layouts,
