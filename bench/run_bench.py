@@ -54,7 +54,11 @@ def run_startup(build, runs, idle_runs, idle_seconds):
         "--runs", str(runs), "--idle-runs", str(idle_runs),
         "--idle-seconds", str(idle_seconds),
     ]
-    output = run(command)
+    return parse_startup(run(command))
+
+
+def parse_startup(output):
+    """startup_bench's lines, gathered per kind of run and program."""
     rows = {}
     for line in output.splitlines():
         if line.startswith("#") or not line.strip():
@@ -80,6 +84,43 @@ STARTUP_PROGRAMS = {  # name: path under the build
     "same": ("bench", "same_window"),
     "floor": ("bench", "bare_window"),
 }
+
+
+def run_wine_startup(build, runs):
+    """Start-up of the Windows build under Wine against the same window built the same way
+    (make windows: the zip's folder and bench/same_window.exe), launched alike by
+    startup_bench, in a Wine prefix of the run's own; None when they are not built."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(build)))  # build/<preset> -> tree
+    stage = os.path.join(root, "build", "windows", "stage", "Gridwise")
+    same = os.path.join(root, "build", "windows", "program", "bench", "same_window.exe")
+    if shutil.which("wine") is None or not os.path.exists(stage) or not os.path.exists(same):
+        return None
+    sys.path.insert(0, os.path.join(root, "tests", "windows"))
+    import wine_session  # noqa: E402  (the suite's prefix set-up: Windows' dialog font)
+    work = tempfile.mkdtemp(prefix="gridwise-wine-bench-")
+    try:
+        folder = os.path.join(work, "Gridwise")
+        shutil.copytree(stage, folder)
+        shutil.copy(same, folder)
+        wine_session.prepare_prefix(work)
+        launchers = []
+        for exe in ("gridwise.exe", "same_window.exe"):
+            launcher = os.path.join(work, exe.removesuffix(".exe"))
+            with open(launcher, "w", encoding="utf-8") as f:
+                f.write("#!/bin/sh\n"
+                        f"WINEPREFIX='{work}/prefix' WINEDEBUG=-all exec wine '{folder}/{exe}'\n")
+            os.chmod(launcher, 0o755)
+            launchers.append(launcher)
+        # The first start of a prefix sets it up; it is no program's start-up.
+        subprocess.run(["wine", os.path.join(folder, "gridwise.exe"), "--version"],
+                       env=dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"),
+                                WINEDEBUG="-all"), capture_output=True, check=False)
+        output = run([os.path.join(build, "bench", "startup_bench"), launchers[0], launchers[1],
+                      "--runs", str(runs), "--idle-runs", "1", "--idle-seconds", "1"])
+        return parse_startup(output)
+    finally:
+        wine_session.stop(work)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 class XServer:
@@ -291,6 +332,15 @@ def main():
                          f"{instructions[floor_name] / 1e6:.1f} M",
                          ratio_goal(goal_ratio) if goal_ratio else "-",
                          ("yes" if ratio <= goal_ratio else "NO") if goal_ratio else "-"))
+    wine = run_wine_startup(args.build, args.runs)
+    label = f"Start-up under Wine against the same window, both built for Windows (median of {n})"
+    if wine is None:
+        rows.append((label, "-", "not built", "-", ratio_goal(1.03), "-"))
+    else:
+        ours = statistics.median(wine[("startup", "ours")]["map"])
+        floor = statistics.median(wine[("startup", "floor")]["map"])
+        rows.append((label, f"{ours / floor:.3f}", f"{ours:.1f} ms", f"{floor:.1f} ms",
+                     ratio_goal(1.03), "yes" if ours / floor <= 1.03 else "NO"))
     idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
