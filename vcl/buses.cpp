@@ -10,6 +10,9 @@
 // The input-method daemon's bus (ibus) is tried the same way.
 #include "vcl/qt/buses.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -30,6 +33,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "vcl/qt/x11.h"
 
 namespace {
 
@@ -194,6 +199,8 @@ Answer AskList(const std::string& text) {
   return Answer::Unreachable;
 }
 
+constexpr const char* kAccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
+
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -219,9 +226,9 @@ void ForgetSessionBusThatDoesNotAnswer() {
 }
 
 void ForgetAccessibilityBusThatDoesNotAnswer() {
-  constexpr const char* kVariable = "AT_SPI_BUS_ADDRESS";
-  const std::string address = Variable(kVariable);
-  if (!address.empty() && AskList(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
+  const std::string address = Variable(kAccessibilityBusVariable);
+  if (!address.empty() && AskList(address) == Answer::Silent)
+    SetVariable(kAccessibilityBusVariable, kNoBus);
 }
 
 // The file where the input-method daemon writes its bus address, as the
@@ -263,6 +270,27 @@ void ForgetInputMethodBusThatDoesNotAnswer() {
 }
 
 }  // namespace
+
+void ForgetAccessibilityServiceThatDoesNotAnswer() {
+  if (!Variable(kAccessibilityBusVariable).empty()) return;  // the toolkit asks nobody else
+  QDBusConnection session = QDBusConnection::sessionBus();
+  if (!session.isConnected()) return;
+  QDBusMessage ask = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+  ask.setAutoStartService(false);  // nothing is started for the asking
+  const QDBusMessage reply =
+      session.call(ask, QDBus::Block, static_cast<int>(kBusAnswerWait.count()));
+  std::vector<std::string> addresses{X11AccessibilityBusAddress()};
+  if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+    addresses.push_back(reply.arguments().constFirst().toString().toStdString());
+  const bool ownerSilent = reply.type() == QDBusMessage::ErrorMessage &&
+                           reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply");
+  const bool busSilent = std::any_of(addresses.begin(), addresses.end(), [](const std::string& a) {
+    return !a.empty() && AskList(a) == Answer::Silent;
+  });
+  if (ownerSilent || busSilent) SetVariable(kAccessibilityBusVariable, kNoBus);
+}
 
 void ForgetBusesThatDoNotAnswer() {
   ForgetSessionBusThatDoesNotAnswer();

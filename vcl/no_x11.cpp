@@ -17,3 +17,5 @@ HiddenBoxWatch::~HiddenBoxWatch() = default;
 std::optional<int> X11ScreenDepthBelow(int /*leastDepth*/) { return std::nullopt; }
 
 void FallBackToUsableComposeTable() {}
+
+std::string X11AccessibilityBusAddress() { return {}; }

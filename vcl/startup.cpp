@@ -349,6 +349,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     std::exit(kCannotStart);
   }
   RefuseTooFewFiles();
+  ForgetAccessibilityServiceThatDoesNotAnswer();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
 }

@@ -147,3 +147,5 @@ std::optional<QFont> SystemMessageFont() {
 // A Windows desktop has no message bus the toolkit waits on (its D-Bus
 // support is not built for Windows).
 void ForgetBusesThatDoNotAnswer() {}
+
+void ForgetAccessibilityServiceThatDoesNotAnswer() {}

@@ -258,3 +258,21 @@ void FallBackToUsableComposeTable() {
   xkb_compose_table_unref(table);
   xkb_context_unref(context);
 }
+
+std::string X11AccessibilityBusAddress() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const xcb_atom_t property = Atom(connection, "AT_SPI_BUS");
+  if (screen == nullptr || property == XCB_ATOM_NONE) return {};
+  const ReplyPtr<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, screen->root, property, XCB_ATOM_STRING, 0, 1024),
+          nullptr),
+      &std::free);
+  if (reply == nullptr || reply->format != 8 || reply->type != XCB_ATOM_STRING) return {};
+  const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+  return {text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}

@@ -25,6 +25,8 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
                  (its daemon stopped, or a socket nobody serves): the window still appears, with
                  each of the desktop settings that make the toolkit ask the session bus, and
                  with an input-method daemon's bus that does not answer
+  stopped_accessibility_service
+                 a working session bus whose accessibility service is stopped: the window appears
   no_session_bus no session bus at all: the window appears, and no bus is started for it (no
                  process of its session runs on after it, no file is left in its home)
 """
@@ -50,6 +52,7 @@ WAIT = 15.0  # seconds any one thing may take
 CAPTION = re.compile(r"Numberthon")  # the main window's caption, in any mode
 VERSION_RE = re.compile(r"^gridwise \d+\.\d+\.\d+\n$")
 HINT = "Try 'gridwise --help' for more information.\n"
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 DISPLAY_HINT = "; start it in a desktop session, or under xvfb-run on a machine without one\n"
 
 
@@ -568,7 +571,7 @@ class SilentSocket:
 
 
 def window_of(desktop, process):
-    done = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+    done = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid),
                            "--name", CAPTION.pattern], env=desktop.x.env, capture_output=True,
                           text=True, timeout=WAIT)
     return done.stdout.split()[0] if done.stdout.split() else None
@@ -611,10 +614,10 @@ def scenario_silent_bus(program, _entry):
     silent = SilentSocket(os.path.join(bus_dir, "silent"))
     stopped = desktop.x.read_line_from(
         ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-stopped.log")
+    daemon = desktop.x.processes[-1]
+    daemon.send_signal(signal.SIGSTOP)
     working = desktop.x.read_line_from(
         ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-working.log")
-    daemon = desktop.x.processes[-2]
-    daemon.send_signal(signal.SIGSTOP)
     silent_address = f"unix:path={bus_dir}/silent"
     # what, the environment
     rows = [(f"session bus {kind} {extra}", {"DBUS_SESSION_BUS_ADDRESS": address, **extra})
@@ -646,6 +649,34 @@ def scenario_silent_bus(program, _entry):
     finally:
         daemon.send_signal(signal.SIGCONT)
         silent.close()
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def scenario_stopped_accessibility_service(program, _entry):
+    """A working session bus whose accessibility service (the bus launcher) is stopped: the
+    session bus names it, and the toolkit would wait on it for each of its questions."""
+    desktop = Desktop(program)
+    served = desktop.x.read_line_from(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+    saved = dict(desktop.x.env)
+    desktop.x.env["DBUS_SESSION_BUS_ADDRESS"] = served
+    launcher = desktop.x.start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
+    desktop.x.env = saved
+    try:
+        xsession.wait_for("the accessibility service on the session bus", lambda: subprocess.run(
+            ["dbus-send", "--bus=" + served, "--print-reply", "--dest=org.a11y.Bus",
+             "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True,
+            timeout=WAIT).returncode == 0, WAIT)
+        launcher.send_signal(signal.SIGSTOP)
+        started = [(f"accessibility service stopped {extra}",
+                    *desktop.start_apart([], {"DBUS_SESSION_BUS_ADDRESS": served, **extra},
+                                         f"service-{i}.log"))
+                   for i, extra in enumerate(({}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}))]
+        failures = windows_appear(desktop, started)
+    finally:
+        launcher.send_signal(signal.SIGCONT)
         desktop.stop()
     if failures:
         raise Failure("\n".join(failures))

@@ -14,3 +14,12 @@ constexpr std::chrono::milliseconds kBusAnswerWait{400};
 // bus that is not there at all, are made to count as absent for the run, so
 // the toolkit neither waits on one nor starts one.
 void ForgetBusesThatDoNotAnswer();
+
+// Called once the toolkit has started and before the form is built, which
+// is when the toolkit's screen-reader bridge first asks for the
+// accessibility bus: the session bus names its owner, and the toolkit reads
+// that owner's settings and the bus's address from it, waiting up to 25
+// seconds for each answer. An owner that does not answer within
+// kBusAnswerWait, or an accessibility bus (named by it or by the X screen)
+// that does not, counts as absent for the run.
+void ForgetAccessibilityServiceThatDoesNotAnswer();

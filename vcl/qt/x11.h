@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAbstractNativeEventFilter;
 class QWidget;
@@ -62,3 +63,8 @@ std::optional<int> X11ScreenDepthBelow(int leastDepth);
 // environment names has none (a mistyped LC_ALL), so that dead keys still
 // compose (see x11.cpp). Without X11 (no xkbcommon), nothing.
 void FallBackToUsableComposeTable();
+
+// The accessibility bus's address the X screen announces (the root window's
+// AT_SPI_BUS property), which the toolkit's screen-reader bridge also tries;
+// "" where there is none, and without X11.
+std::string X11AccessibilityBusAddress();
