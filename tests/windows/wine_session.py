@@ -53,6 +53,10 @@ def start(state):
         sys.exit("wine_session: wine and Xvfb are needed (scripts/install-deps windows)")
     stop(state)
     prepare_prefix(state)
+    # Windows' own 96 DPI, whatever a case that changes it and was cut short left.
+    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                    "/t", "REG_DWORD", "/d", "96", "/f"], env=wine_env(state), check=True,
+                   capture_output=True, timeout=120)
     read, write = os.pipe()
     log = open(os.path.join(state, "xvfb.log"), "w")
     server = subprocess.Popen(

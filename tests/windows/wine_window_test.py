@@ -6,8 +6,10 @@ screenshots, with the real-window tests' own helpers and scenarios.
 
     wine_window_test.py LAUNCHER SCENARIO
 
-LAUNCHER starts the program under Wine (in the suite's prefix) with the arguments it is given."""
+LAUNCHER starts the program under Wine, in the prefix WINEPREFIX names, with the arguments it is
+given."""
 import os
+import subprocess
 import sys
 import time
 
@@ -148,9 +150,39 @@ def scenario_close_keys(s):
     rw.close_and_expect_status_0(s, window)
 
 
+def wine_dpi(dpi):
+    """Sets the Windows display's DPI (Wine's LogPixels) for the programs started next in the
+    suite's prefix (these cases run alone); None puts back Windows' own 96."""
+    env = dict(os.environ, WINEDEBUG="-all")
+    command = ["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+               "/t", "REG_DWORD", "/d", str(dpi or 96), "/f"]
+    if subprocess.run(command, env=env, capture_output=True, check=False).returncode != 0:
+        raise Failure(f"could not set the prefix's DPI to {dpi}")
+
+
+def scenario_scaled(s, dpi):
+    """At 144 and 192 DPI the window scales whole: its client area 1.5 and 2 times its size,
+    every box white and answerable."""
+    try:
+        window = rw.find_main_window(s)
+        x, y, w, h, _ = s.geometry(window)
+        factor = dpi / 96
+        expected = (round(rw.CLIENT_W * factor), round(rw.CLIENT_H * factor))
+        s.note(f"at {dpi} DPI the client area is {w}x{h}")
+        if abs(w - expected[0]) > 1 or abs(h - expected[1]) > 1:
+            raise Failure(f"at {dpi} DPI the client area is {w}x{h}, expected {expected}")
+        s.wait_focus(window, "the main window at start-up")
+        s.screenshot(f"dpi-{dpi}")
+        rw.close_and_expect_status_0(s, window)
+    finally:
+        wine_dpi(None)
+
+
 SCENARIOS = {"startup": scenario_startup, "answers": rw.scenario_answers,
              "german": scenario_german, "keyboard": scenario_keyboard,
-             "close_keys": scenario_close_keys}
+             "close_keys": scenario_close_keys,
+             "dpi_144": lambda s: scenario_scaled(s, 144),
+             "dpi_192": lambda s: scenario_scaled(s, 192)}
 
 
 def main(argv):
@@ -162,6 +194,8 @@ def main(argv):
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.find("window id") >= 0)
             if scenario == "german":
                 s.x.env["LANG"] = "de_DE.UTF-8"
+            if scenario.startswith("dpi_"):
+                wine_dpi(int(scenario.removeprefix("dpi_")))
 
         return rw.run_scenario(launcher, scenario, os.path.abspath(f"screenshots-wine-{scenario}"),
                                prepare, SCENARIOS[scenario])
