@@ -9,7 +9,7 @@
 #include "rtl/resstr.h"
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
-#include "vcl/formbuilder.h"
+#include "vcl/stored/formbuilder.h"
 
 extern const std::string_view gwmainFormStream;
 

@@ -17,6 +17,7 @@
 
 #include "rtl/sysutils.h"
 #include "vcl/dialogs.h"
+#include "vcl/qt/accessible.h"
 #include "vcl/qt/controls.h"
 #include "vcl/qt/desktop.h"
 #include "vcl/qt/dialogs.h"

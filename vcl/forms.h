@@ -62,7 +62,7 @@ struct TPublishedTable {
   const std::string_view* Stream;    // the description as the build stored it (formstream.h)
   std::span<const TPublishedField> Fields;
   std::span<const TPublishedMethod> Methods;
-  // Makes the controls the stream describes: &BuildForm (vcl/formbuilder.h),
+  // Makes the controls the stream describes: &BuildForm (vcl/stored/formbuilder.h),
   // which Load calls and which the forms themselves never name.
   void (*Build)(TForm& form, std::string_view stream, std::string_view descriptionName);
 };

@@ -16,7 +16,7 @@
 
 #include "gwmain_facts.h"
 #include "rtl/sysutils.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 namespace {
 

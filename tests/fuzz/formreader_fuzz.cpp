@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "positioned_errors.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "positioned_errors.h"
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 [[noreturn]] inline void FuzzFault(const char* reader, std::size_t size, const std::string& what) {
   std::fprintf(stderr, "%s fault on %zu bytes: %s\n", reader, size, what.c_str());

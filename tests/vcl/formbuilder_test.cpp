@@ -21,7 +21,7 @@
 
 #include "test_form.h"
 #include "vcl/combobox.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build-time checks' knowledge of a form class: the handlers its
 // description binds, and descriptions held against its published names.
-#include "vcl/formcompiler.h"
+#include "vcl/stored/formcompiler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the form description parser: the tree and positions it builds, and
 // the exact positioned message for each kind of broken description.
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 #include <gtest/gtest.h>
 

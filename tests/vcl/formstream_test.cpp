@@ -3,7 +3,7 @@
 // description said, and the reader refuses every cut-short or damaged stream
 // with the byte where it broke. Bodies below are coded by hand from the
 // layout in formstream.h, not by the build's writer.
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 #include "vcl/combobox.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/formcompiler.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formcompiler.h"
+#include "vcl/stored/formreader.h"
 
 namespace {
 

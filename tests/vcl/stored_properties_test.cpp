@@ -20,7 +20,7 @@
 
 #include "test_form.h"
 #include "vcl/combobox.h"
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 namespace {
 

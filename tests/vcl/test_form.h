@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/formbuilder.h"
-#include "vcl/formcompiler.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formbuilder.h"
+#include "vcl/stored/formcompiler.h"
+#include "vcl/stored/formreader.h"
 #include "vcl/forms.h"
 
 class TTestForm : public TForm {

@@ -139,19 +139,6 @@ class PanelWidget : public QLabel, public ControlLink {
   PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
 };
 
-// What a screen reader sees of a control's widget (a QAccessible factory):
-// the edit boxes and the drop-down box named by their form (TForm's
-// AccessibleName), their text read and edited as the toolkit's own; nothing
-// for any other widget.
-QAccessibleInterface* AccessibleControl(const QString& className, QObject* object);
-
-// The toolkit tells screen readers nothing of a new window title, and a
-// name change it passed on would reach them as an object, not a text: the
-// active window is told inactive and active again, which readers answer by
-// saying its title (the new mode, in the main form's) once, before the
-// control the focus goes to. Nothing while no reader listens.
-void TellScreenReadersOfNewTitle(QWidget* window);
-
 // Applies a colour to a palette role; system colours come from the
 // application's palette, so the desktop's theme carries over.
 void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);

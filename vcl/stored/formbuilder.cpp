@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "vcl/combobox.h"
-#include "vcl/formbuilder.h"
+#include "vcl/stored/formbuilder.h"
 #include "vcl/forms.h"
-#include "vcl/formstream.h"
-#include "vcl/formtexts.h"
+#include "vcl/stored/formstream.h"
+#include "vcl/stored/formtexts.h"
 
 namespace {
 

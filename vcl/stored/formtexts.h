@@ -3,7 +3,7 @@
 // the captions of its labels that are words, and the items of its combo boxes,
 // looked up under the form's class name. A form's other stored texts are
 // symbols, numbers, addresses and names, kept as stored.
-// (vcl/tools/form_texts hands the same texts to lupdate at build time.)
+// (vcl/stored/tools/form_texts hands the same texts to lupdate at build time.)
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the object/end text form of a stored form into a TFormObject tree.
 // Knows no classes: it only checks the syntax and keeps every value's position.
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 #include <algorithm>
 #include <climits>

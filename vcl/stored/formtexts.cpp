@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Looks up the translation of a form's stored texts for the form builder.
-#include "vcl/formtexts.h"
+#include "vcl/stored/formtexts.h"
 
 #include "rtl/resstr.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // form_texts DESCRIPTION OUTPUT: writes the texts of a stored form that a
-// translation replaces (see vcl/formtexts.h) as a C++ source lupdate reads.
+// translation replaces (see vcl/stored/formtexts.h) as a C++ source lupdate reads.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/formreader.h"
-#include "vcl/formtexts.h"
+#include "vcl/stored/formreader.h"
+#include "vcl/stored/formtexts.h"
 
 namespace {
 

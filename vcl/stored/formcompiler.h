@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/formreader.h"
+#include "vcl/stored/formreader.h"
 
 // What a form class publishes to its description, as the build knows it.
 struct TPublishedNames {

@@ -2,7 +2,7 @@
 // Checks a parsed form description against what the form builder can make
 // and writes it as the stream the builder reads. Anything it does not know is
 // an error, never a default; its messages are the ones loading once gave.
-#include "vcl/formcompiler.h"
+#include "vcl/stored/formcompiler.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 
 #include "vcl/controls.h"
 #include "vcl/forms.h"
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 namespace {
 

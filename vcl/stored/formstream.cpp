@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stored form's binary stream: its checksum and its reader, which trusts
 // nothing and names the byte where a damaged stream goes wrong.
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stored form as the program carries it: a compact binary stream that the
-// build writes from the text description (vcl/tools/formpublish) and the form
+// build writes from the text description (vcl/stored/tools/formpublish) and the form
 // builder reads at start-up, with the names and positions that loading needs.
 //
 // The language's one rule for names: every identifier is compared ignoring

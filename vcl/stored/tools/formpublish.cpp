@@ -26,8 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/formcompiler.h"
-#include "vcl/formreader.h"
+#include "vcl/stored/formcompiler.h"
+#include "vcl/stored/formreader.h"
 
 namespace {
 

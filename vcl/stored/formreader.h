@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/formstream.h"
+#include "vcl/stored/formstream.h"
 
 struct TFormProperty;
 
