@@ -152,7 +152,7 @@ PY
   fail "the AppStream data lacks what software centres ask for (above)"
 
 # Valid at --pedantic, apart from what this validator cannot yet know or what the
-# README explains: the application id's capital letter (reverse-DNS ids keep the
+# packaging/README.md explains: the application id's capital letter (reverse-DNS ids keep the
 # name's case), and, from appstream before 1.0, <developer>, which AppStream 1.0
 # brought in place of <developer_name>.
 allowed='^P: [^:]*:[0-9]*: cid-contains-uppercase-letter|^I: [^:]*:[0-9]*: unknown-tag developer$'
