@@ -28,17 +28,34 @@ constexpr int kColumns = 10;
 constexpr int kRows = 10;
 constexpr int kLeft = 28, kTop = 16, kBoxWidth = 40, kBoxHeight = 21, kPitch = 20;
 
-// Our boxes' border: the sunken two-pixel panel over the style's frame.
+// Our boxes' border: the sunken two-pixel panel over the style's frame, and
+// while the box has the focus, a two-pixel frame in the highlight in its
+// place, above the pixel row the next row's box covers. Here the highlight
+// already stands out 3:1 from the white box and the grey window, so ours
+// draws it unchanged too.
 class Box : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  Box(QWidget* parent, bool coveredBelow) : QLineEdit(parent), coveredBelow_(coveredBelow) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    if (!hasFocus()) {
+      qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+      return;
+    }
+    constexpr int kMark = 2;
+    const QRect frame = rect().adjusted(0, 0, 0, coveredBelow_ ? kPitch - kBoxHeight : 0);
+    const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), kMark), mark);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - kMark + 1, frame.width(), kMark), mark);
+    painter.fillRect(QRect(frame.left(), frame.top(), kMark, frame.height()), mark);
+    painter.fillRect(QRect(frame.right() - kMark + 1, frame.top(), kMark, frame.height()), mark);
   }
+
+ private:
+  bool coveredBelow_;
 };
 
 // Each section drawn with the painter as it was before, as ours are.
@@ -146,7 +163,7 @@ int main(int argc, char** argv) {
     panel->setAutoFillBackground(true);
     panel->setGeometry(0, kTop + kPitch * row, kLeft, kBoxHeight);
     for (int column = 0; column < kColumns; ++column) {
-      auto* box = new Box(&window);
+      auto* box = new Box(&window, /*coveredBelow=*/row + 1 < kRows);
       box->setAcceptDrops(false);
       box->setGeometry(kLeft + kBoxWidth * column, kTop + kPitch * row, kBoxWidth, kBoxHeight);
       if (first == nullptr) first = box;
