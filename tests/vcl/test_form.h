@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/forms.h"
 #include "vcl/stored/formbuilder.h"
 #include "vcl/stored/formcompiler.h"
 #include "vcl/stored/formreader.h"
-#include "vcl/forms.h"
 
 class TTestForm : public TForm {
  public:

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "vcl/combobox.h"
-#include "vcl/stored/formbuilder.h"
 #include "vcl/forms.h"
+#include "vcl/stored/formbuilder.h"
 #include "vcl/stored/formstream.h"
 #include "vcl/stored/formtexts.h"
 
