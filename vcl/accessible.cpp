@@ -14,6 +14,7 @@
 #include "vcl/qt/focus.h"
 #include "vcl/qt/forms.h"
 #include "vcl/qt/readable.h"
+#include "vcl/qt/singleundolineedit.h"
 #include "vcl/qt/strings.h"
 #include "vcl/qt/system.h"
 
@@ -77,13 +78,15 @@ class AccessibleForm : public QAccessibleWidget {
   bool retelling_ = false;
 };
 
-// An edit box as a screen reader sees it: named by its form, its text read
-// and edited as the toolkit's own line edits are.
+// An edit box, or the mode box's text, as a screen reader sees it: a box
+// named by its form, its text read as the toolkit's own line edits' is and
+// edited as the pupil edits it, where the focus could go.
 class NamedEdit : public QAccessibleWidget,
                   public QAccessibleTextInterface,
                   public QAccessibleEditableTextInterface {
  public:
-  explicit NamedEdit(EditWidget* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+  explicit NamedEdit(SingleUndoLineEdit* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
   }
 
@@ -95,7 +98,8 @@ class NamedEdit : public QAccessibleWidget,
   }
   [[nodiscard]] QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return edit()->text();
-    if (kind == QAccessible::Name) {
+    // The mode box's text is named as the toolkit names it; the box says the name.
+    if (kind == QAccessible::Name && dynamic_cast<const ControlLink*>(edit()) != nullptr) {
       QString name = SpokenNameOf(edit());
       if (!name.isEmpty()) return name;
     }
@@ -176,7 +180,9 @@ class NamedEdit : public QAccessibleWidget,
   }
 
  private:
-  [[nodiscard]] EditWidget* edit() const { return static_cast<EditWidget*>(widget()); }
+  [[nodiscard]] SingleUndoLineEdit* edit() const {
+    return static_cast<SingleUndoLineEdit*>(widget());
+  }
 };
 
 }  // namespace
@@ -187,8 +193,10 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
     if (auto* combo = qobject_cast<QComboBox*>(object);
         combo != nullptr && dynamic_cast<ControlLink*>(combo) != nullptr)
       return new NamedComboBox(combo);
+  // Both the boxes' widgets and the mode box's text: the same edits, the same focus moves.
   if (className == QLatin1String("QLineEdit"))
-    if (auto* edit = dynamic_cast<EditWidget*>(object); edit != nullptr) return new NamedEdit(edit);
+    if (auto* edit = dynamic_cast<SingleUndoLineEdit*>(object); edit != nullptr)
+      return new NamedEdit(edit);
   if (className == QLatin1String("QWidget"))
     if (auto* form = dynamic_cast<FormWidget*>(object); form != nullptr)
       return new AccessibleForm(form);

@@ -360,26 +360,6 @@ void FocusMark::paint(QPainter& painter, const QWidget& widget, const QRect& fra
   painter.fillRect(QRect(frame.right() - kWidth + 1, frame.top(), kWidth, frame.height()), mark);
 }
 
-QRect EditWidget::characterRect(int offset) const {
-  const QString& shown = text();
-  offset = std::clamp(offset, 0, static_cast<int>(shown.size()));
-  const int cursor = cursorPosition();
-  const QFontMetrics metrics(font());
-  const int from = std::min(offset, cursor);
-  const int span = metrics.horizontalAdvance(shown.mid(from, std::abs(offset - cursor)));
-  const QRect caret = cursorRect();
-  const int x = caret.center().x() + (offset >= cursor ? span : -span);
-  const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
-  return {x, caret.top(), width, caret.height()};
-}
-
-void EditWidget::replaceRange(int start, int end, const QString& text) {
-  const int length = static_cast<int>(this->text().size());
-  start = std::clamp(start, 0, length);
-  end = std::clamp(end, start, length);
-  replace(start, end, FirstLine(text), EditKind::Other);
-}
-
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {
   switch (alignment) {
     case taCenter:

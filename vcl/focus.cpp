@@ -56,8 +56,9 @@
 //   writes its text or runs its actions through the control's accessible
 //   interface, which the toolkit answers with a bare setFocus or setText: no
 //   exit event, text in a box the focus never entered, the mode box's list
-//   opened over a window a modal box blocks. The controls' interfaces
-//   (controls.cpp) ask FocusForAssistiveClient first, which refuses while a
+//   opened over a window a modal box blocks. The controls' interfaces, and
+//   that of the mode box's text, which a client sees as a control of its own
+//   (accessible.cpp), ask FocusForAssistiveClient first, which refuses while a
 //   modal box is open and otherwise moves the focus by MoveFocus, as a click
 //   would; the request goes on only where the focus then is.
 // - What escapes a handler is caught where the layer called it and reported

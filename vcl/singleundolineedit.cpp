@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -103,6 +104,26 @@ void SingleUndoLineEdit::setTextByCode(const QString& text) {
 void SingleUndoLineEdit::changeKeepingUndo(const std::function<void()>& change) {
   const QScopedValueRollback<bool> own(ownChange_, true);
   change();
+}
+
+QRect SingleUndoLineEdit::characterRect(int offset) const {
+  const QString& shown = text();
+  offset = std::clamp(offset, 0, static_cast<int>(shown.size()));
+  const int cursor = cursorPosition();
+  const QFontMetrics metrics(font());
+  const int from = std::min(offset, cursor);
+  const int span = metrics.horizontalAdvance(shown.mid(from, std::abs(offset - cursor)));
+  const QRect caret = cursorRect();
+  const int x = caret.center().x() + (offset >= cursor ? span : -span);
+  const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
+  return {x, caret.top(), width, caret.height()};
+}
+
+void SingleUndoLineEdit::replaceRange(int start, int end, const QString& text) {
+  const int length = static_cast<int>(this->text().size());
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, start, length);
+  replace(start, end, FirstLine(text), EditKind::Other);
 }
 
 void SingleUndoLineEdit::replace(int start, int end, const QString& with, EditKind kind,

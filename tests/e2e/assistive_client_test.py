@@ -12,9 +12,14 @@ buses. What the client asks goes the way the pupil's keys and clicks go:
                   so a wrong answer being left refuses the write, a right one lets it through
   menu-under-box  while "Please try again." is up the client opens the mode box's list: nothing
                   opens, and after OK the grid still holds the pupil's 5
+  mode-text-under-box  while "Please try again." is up the client writes into the mode box's
+                  text (a control of its own to the client): the mode box keeps its text
+  grab-mode-text-wrong  5 typed into "1 times 1", then the client focuses the mode box's text:
+                  "Please try again." and the focus stays with the 5
 
 Usage: assistive_client_test.py PROGRAM SCENARIO
        assistive_client_test.py --client PID ACTION NAME [VALUE]   (the client, run by the test)
+NAME "text in X" is the editable text inside the control named X.
 Screenshots are kept in ./screenshots-assistive-SCENARIO of the working directory.
 """
 
@@ -30,6 +35,8 @@ from real_window_test import (LIME, TOOLS, WAIT, Failure, Window,  # noqa: E402
 import xsession  # noqa: E402  (on the path real_window_test puts it on)
 
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+TEXT_IN = "text in "
+MODE_TEXT = TEXT_IN + "Mode"
 
 
 def client(pid, action, name, value=None):
@@ -40,12 +47,23 @@ def client(pid, action, name, value=None):
     def ours(accessible):
         return accessible is not None and accessible.get_process_id() == int(pid)
 
+    def editable(accessible):
+        try:
+            return accessible is not None and accessible.queryEditableText() is not None
+        except NotImplementedError:
+            return False
+
+    inside = name.startswith(TEXT_IN)
+    control_name = name[len(TEXT_IN):] if inside else name
     deadline = time.monotonic() + WAIT
     target = None
     while target is None:
         apps = [app for app in pyatspi.Registry.getDesktop(0) if ours(app)]
         for app in apps:
-            target = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name)
+            target = pyatspi.findDescendant(app,
+                                            lambda a: a is not None and a.name == control_name)
+        if target is not None and inside:
+            target = pyatspi.findDescendant(target, editable)
         if target is None:
             if time.monotonic() > deadline:
                 raise SystemExit(f"no control named {name!r} in the program's tree")
@@ -161,8 +179,34 @@ def scenario_menu_under_box(s, client, main):
     client.expect("1 times 1", "5", True)
 
 
+def scenario_mode_text_under_box(s, client, main):
+    mode = client.ask("read", MODE_TEXT)["text"]
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    s.key("Tab")
+    box = s.wait_window("Information")
+    client.ask("write", MODE_TEXT, "Not a mode")
+    client.expect(MODE_TEXT, mode, False)
+    s.screenshot("after-write")
+    s.key("Return")
+    s.wait_gone(box)
+    client.expect(MODE_TEXT, mode, False)
+    client.expect("1 times 1", "5", True)
+
+
+def scenario_grab_mode_text_wrong(s, client, main):
+    mode = client.ask("read", MODE_TEXT)["text"]
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    close_box_of(s, client.start("grab", MODE_TEXT), client)
+    client.expect("1 times 1", "5", True)
+    client.expect(MODE_TEXT, mode, False)
+
+
 SCENARIOS = {"grab-wrong": scenario_grab_wrong, "grab-right": scenario_grab_right,
-             "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box}
+             "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box,
+             "mode-text-under-box": scenario_mode_text_under_box,
+             "grab-mode-text-wrong": scenario_grab_mode_text_wrong}
 
 
 def main(argv):

@@ -99,9 +99,23 @@ QPoint PointBeforeCharacter(QLineEdit* edit, int position) {
   return {};
 }
 
+// An assistive client's focus request, as AT-SPI's grabFocus makes it.
+void AssistiveGrab(QWidget* widget) {
+  QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
+      QAccessibleActionInterface::setFocusAction());
+}
+
+// An assistive client's text written over the whole text of the line edit.
+void AssistiveWrite(QLineEdit* edit, const char* text) {
+  QAccessible::queryAccessibleInterface(edit)->editableTextInterface()->replaceText(
+      0, static_cast<int>(edit->text().size()), text);
+}
+
 // Assistive: an assistive client's focus request (AT-SPI grabFocus), through the
-// control's accessible interface.
-enum class TCause { Tab, Backtab, Click, ClickOnArrow, Code, Assistive };
+// control's accessible interface; AssistiveOnText: the same through the text
+// inside the control (the mode box's line edit), which a client sees as a
+// control of its own.
+enum class TCause { Tab, Backtab, Click, ClickOnArrow, Code, Assistive, AssistiveOnText };
 // What the exit handler does.
 enum class TOutcome {
   Proceed,       // nothing
@@ -225,9 +239,10 @@ TEST_P(FocusMoveTest, ExitRunsFirstAndItsHandlerDecidesTheMove) {
         to->SetFocus();
         break;
       case TCause::Assistive:
-        QAccessible::queryAccessibleInterface(to->Handle())
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::setFocusAction());
+        AssistiveGrab(to->Handle());
+        break;
+      case TCause::AssistiveOnText:
+        AssistiveGrab(target);
         break;
     }
   });
@@ -311,6 +326,10 @@ const TMoveCase kMoveCases[] = {
     {"AssistiveAfterModalBox", "edtB", TCause::Assistive, "edtC", TOutcome::ModalProceed},
     {"AssistiveCancelledWithModalBox", "edtB", TCause::Assistive, "edtA", TOutcome::ModalCancel},
     {"AssistiveThrows", "edtB", TCause::Assistive, "edtC", TOutcome::Throw},
+    {"AssistiveIntoComboTextProceeds", "edtB", TCause::AssistiveOnText, "cbx", TOutcome::Proceed},
+    {"AssistiveIntoComboTextCancelled", "edtB", TCause::AssistiveOnText, "cbx", TOutcome::Cancel},
+    {"AssistiveIntoComboTextCancelledWithModalBox", "edtB", TCause::AssistiveOnText, "cbx",
+     TOutcome::ModalCancel},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, FocusMoveTest, testing::ValuesIn(kMoveCases),
@@ -549,9 +568,7 @@ TEST_F(FocusTest, AnAssistiveClientWritesOnlyWhereTheFocusCouldGo) {
   Edit("edtB")->SetFocus();
   exits_.clear();
   const auto write = [](TWinControl* control, const char* text) {
-    QAccessible::queryAccessibleInterface(control->Handle())
-        ->editableTextInterface()
-        ->replaceText(0, static_cast<int>(LineEditOf(control)->text().size()), text);
+    AssistiveWrite(LineEditOf(control), text);
   };
   onExit_ = [](TEdit* box) { box->SetFocus(); };  // a wrong answer: the box keeps the focus
   write(Edit("edtC"), "42");
@@ -582,6 +599,53 @@ TEST_F(FocusTest, AnAssistiveClientWritesOnlyWhereTheFocusCouldGo) {
   EXPECT_FALSE(listOpened);
   EXPECT_EQ(exits_.size(), 2U);
   EXPECT_TRUE(Edit("edtC")->Focused());
+}
+
+// The mode box's text, which a client sees apart from the box, is written as
+// the boxes are: only once the focus has moved into the mode box, and then as
+// the pupil's edit, which the box reports as a change; never while a message
+// box is open.
+TEST_F(FocusTest, AnAssistiveClientWritesTheModeBoxOnlyWhereTheFocusCouldGo) {
+  auto* mode = form_->Get<TComboBox>("cbx");
+  QLineEdit* modeText = LineEditOf(mode);
+  int changes = 0;
+  mode->OnChange = [&](TObject* /*sender*/) { ++changes; };
+  Edit("edtB")->SetFocus();
+  exits_.clear();
+
+  onExit_ = [](TEdit* box) { box->SetFocus(); };  // a wrong answer: the box keeps the focus
+  AssistiveWrite(modeText, "One");
+  ASSERT_EQ(exits_.size(), 1U);
+  EXPECT_EQ(mode->Text(), "Two");
+  EXPECT_EQ(mode->ItemIndex(), 1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(Edit("edtB")->Focused());
+
+  onExit_ = nullptr;
+  AssistiveWrite(modeText, "Tw");
+  EXPECT_EQ(exits_.size(), 2U);
+  EXPECT_TRUE(mode->Focused());
+  EXPECT_EQ(mode->Text(), "Tw");
+  EXPECT_EQ(mode->ItemIndex(), -1);  // no longer the item it was
+  EXPECT_EQ(changes, 1);
+
+  Edit("edtB")->SetFocus();
+  ModalBoxes boxes;
+  std::string written;
+  bool grabbed = true;
+  boxes.onBox = [&](QWidget* /*box*/) {
+    AssistiveWrite(modeText, "One");
+    written = mode->Text();
+    AssistiveGrab(modeText);
+    grabbed = mode->Focused() || modeText->hasFocus();
+  };
+  MessageDlg("Please try again.", TMsgDlgType::mtInformation);
+  ASSERT_EQ(boxes.seen().size(), 1U);
+  EXPECT_EQ(written, "Tw");
+  EXPECT_FALSE(grabbed);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(exits_.size(), 2U);
+  EXPECT_TRUE(Edit("edtB")->Focused());
 }
 
 TEST_F(FocusTest, FocusedBoxHiddenOrDisabledGivesTheFocusOnWithoutAnExit) {

@@ -77,11 +77,6 @@ class FocusMark {
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
  public:
   EditWidget(TEdit* edit, QWidget* parent);
-  // Where the character at offset is drawn, in the widget's coordinates.
-  [[nodiscard]] QRect characterRect(int offset) const;
-  // Replaces the characters from start to end with text, as an edit of the
-  // pupil's (a screen reader's editing goes this way).
-  void replaceRange(int start, int end, const QString& text);
 
  protected:
   bool event(QEvent* event) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,11 @@ class SingleUndoLineEdit : public QLineEdit {
   void eraseForward();
   // The clipboard's text (its first line) over the selection.
   void pasteClipboard();
+  // The characters from start to end become text (its first line), as an
+  // edit of the pupil's: a screen reader's editing goes this way.
+  void replaceRange(int start, int end, const QString& text);
+  // Where the character at offset is drawn, in the widget's coordinates.
+  [[nodiscard]] QRect characterRect(int offset) const;
   // Lets change set the text by code (the drop-down box's items) without
   // dropping what undo would bring back.
   void changeKeepingUndo(const std::function<void()>& change);
