@@ -584,17 +584,20 @@ def windows_appear(desktop, started):
     deadline = time.monotonic() + WAIT
     began = time.monotonic()
     for what, process, log in started:
-        while window_of(desktop, process) is None and process.poll() is None \
-                and time.monotonic() < deadline:
+        # A search dies of an X error (BadWindow) when another row's window goes while it walks
+        # the tree, so a failed search answers nothing: the window once found is the verdict.
+        window = window_of(desktop, process)
+        while window is None and process.poll() is None and time.monotonic() < deadline:
             time.sleep(0.05)
-        if window_of(desktop, process) is not None:
+            window = window_of(desktop, process)
+        if window is not None:
             print(f"ok {what}: the window appeared (within {time.monotonic() - began:.1f} s of "
                   f"the start of {len(started)})")
         else:
             with open(log) as f:
                 output = f.read()[-500:]
-            failures.append(f"{what}: no window after {WAIT:.0f} s (status {process.poll()}): "
-                            f"{output!r}")
+            failures.append(f"{what}: no window after {time.monotonic() - began:.1f} s "
+                            f"(status {process.poll()}): {output!r}")
         process.terminate()
     for _, process, _ in started:
         ended(process)
