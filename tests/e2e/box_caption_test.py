@@ -22,6 +22,9 @@ import xsession  # noqa: E402  (on the path real_window_test puts it on)
 from xsession import Failure  # noqa: E402
 
 WAIT = 10.0
+# How long the window manager may take to show a box and draw its frame: on a loaded machine it
+# takes seconds, so only a box that is never shown or never framed reaches this.
+DRAWN = 60.0
 # A gap of this many pixel columns without ink parts the title's text from the buttons.
 GAP = 4
 
@@ -128,24 +131,28 @@ def show_box(d, helper, locale, which, shot_dir):
                         f"helper-{locale}-{which}.log", stdout=subprocess.PIPE)
     try:
         window, extents = xsession.wait_for(f"the {which} praise box in {locale}",
-                                            lambda: d.active_box(process), WAIT,
+                                            lambda: d.active_box(process), DRAWN,
                                             describe=lambda: d.x.log(
                                                 f"helper-{locale}-{which}.log"))
         praise = process.stdout.readline().decode().strip()
-        client = d.client(window)
-        # Openbox draws the frame after mapping: the title's ink, once it stops changing.
+        # The box is active before openbox has put it in its place and drawn its frame: its
+        # place and its title's ink, read again at each grab, once neither changes any more.
         seen = []
 
         def settled():
+            client = d.client(window)
             shot = d.grab()
-            seen.append((shot, title_text(shot, client, extents)))
-            return len(seen) > 1 and seen[-1][1] == seen[-2][1] and seen[-1][1][0] > 0
+            seen.append((shot, client, title_text(shot, client, extents)))
+            return (len(seen) > 1 and seen[-1][1:] == seen[-2][1:] and seen[-1][2][0] > 0
+                    and d.client(window) == client)
 
-        xsession.wait_for(f"the {which} box's title bar to be drawn", settled, WAIT)
-        shot, text = seen[-1]
+        xsession.wait_for(f"the {which} box's title bar to be drawn", settled, DRAWN,
+                          describe=lambda: f"last seen at {seen[-1][1]} with "
+                          f"{seen[-1][2][0]} px of title text" if seen else "no grab")
+        shot, client, text = seen[-1]
         shot.save_png(os.path.join(shot_dir, f"{locale}-{which}.png"))
         d.run("xdotool", "key", "Return")
-        process.wait(timeout=WAIT)
+        process.wait(timeout=DRAWN)
         return praise, text, client[2], extents
     finally:
         if process.poll() is None:
