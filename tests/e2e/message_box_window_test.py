@@ -147,31 +147,26 @@ def expect_box_back(s, main, box, what):
     main.expect_boxes([(2, 2)], LIME, f"answered-after-{what}")
 
 
-def scenario_unmapped_box(s):
+def box_over_main_window(s):
+    """The main window, and the box a wrong answer brings up over it."""
     window = find_main_window(s)
     s.wait_focus(window, "the main window at start-up")
     main = Window(s, window)
-    box = wrong_answer_box(s, main)
-    s.xdotool("windowunmap", str(box))
-    s.note(f"the box {box} unmapped by another program")
-    expect_box_back(s, main, box, "unmapped")
+    return window, main, wrong_answer_box(s, main)
 
 
-def scenario_iconified_box(s):
-    window = find_main_window(s)
-    s.wait_focus(window, "the main window at start-up")
-    main = Window(s, window)
-    box = wrong_answer_box(s, main)
-    s.xdotool("windowminimize", str(box))
-    s.note(f"the box {box} iconified by another program")
-    expect_box_back(s, main, box, "iconified")
+def scenario_box_hidden_by(command, what):
+    """Another program hides the box with an xdotool command; it comes back."""
+    def scenario(s):
+        _, main, box = box_over_main_window(s)
+        s.xdotool(command, str(box))
+        s.note(f"the box {box} {what} by another program")
+        expect_box_back(s, main, box, what)
+    return scenario
 
 
 def scenario_buried_box(s):
-    window = find_main_window(s)
-    s.wait_focus(window, "the main window at start-up")
-    main = Window(s, window)
-    box = wrong_answer_box(s, main)
+    window, main, box = box_over_main_window(s)
     s.xdotool("windowraise", str(window))
     s.note(f"the main window {window} raised over its box by another program")
     s.click(window, *box_centre(5, 5))
@@ -180,8 +175,10 @@ def scenario_buried_box(s):
 
 SCALE = 2
 SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroyed_box,
-             "small-scaled": scenario_small_scaled, "unmapped-box": scenario_unmapped_box,
-             "unmapped-box-wm": scenario_unmapped_box, "iconified-box-wm": scenario_iconified_box,
+             "small-scaled": scenario_small_scaled,
+             "unmapped-box": scenario_box_hidden_by("windowunmap", "unmapped"),
+             "unmapped-box-wm": scenario_box_hidden_by("windowunmap", "unmapped"),
+             "iconified-box-wm": scenario_box_hidden_by("windowminimize", "iconified"),
              "buried-box": scenario_buried_box}
 
 
