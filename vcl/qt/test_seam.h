@@ -19,6 +19,8 @@ namespace TestSeam {
 // Every box replaced by a function until it is reset with {}.
 using TMessageBoxStandIn = std::function<void(const std::string& text, TMsgDlgType type)>;
 void ReplaceMessageBoxes(TMessageBoxStandIn standIn);
+// The stand-in in place, empty when none is: what MessageDlg asks first.
+const TMessageBoxStandIn& MessageBoxStandIn();
 
 // Every line of the box's text (box: the box or any widget in it), in order;
 // wrapping what is not wrapped yet. Empty for a widget that is no box.
