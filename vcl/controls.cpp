@@ -12,8 +12,6 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <algorithm>
-#include <array>
-#include <optional>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -22,43 +20,7 @@
 #include "vcl/qt/readable.h"
 #include "vcl/qt/system.h"
 
-// ---- colours and fonts ------------------------------------------------------
-
-QColor ResolveColor(TColor color) {
-  if (!IsSystemColor(color)) return {RedOf(color), GreenOf(color), BlueOf(color)};
-  const QPalette palette = QApplication::palette();
-  if (color == clWindow) return palette.color(QPalette::Base);
-  if (color == clWindowText) return palette.color(QPalette::Text);
-  return palette.color(QPalette::Window);  // clBtnFace
-}
-
-void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
-  // A mode change gives a hundred boxes of one palette the same colour, and
-  // an exit event swaps a box between two: the palette made for the first
-  // box serves the others, sparing a copy of every colour group per box.
-  // A palette of other colours or other specified roles misses and is made.
-  struct Recolouring {
-    QPalette from;
-    QPalette::ColorRole role;
-    QColor colour;
-    QPalette to;
-  };
-  static std::array<std::optional<Recolouring>, 4> recent;
-  static std::size_t oldest = 0;
-  const QPalette current = widget->palette();
-  const QColor colour = ResolveColor(color);
-  for (const std::optional<Recolouring>& made : recent)
-    if (made && made->role == role && made->colour == colour &&
-        made->from.resolveMask() == current.resolveMask() && made->from == current) {
-      widget->setPalette(made->to);
-      return;
-    }
-  QPalette palette = current;
-  palette.setColor(role, colour);
-  recent[oldest] = Recolouring{current, role, colour, palette};
-  oldest = (oldest + 1) % recent.size();
-  widget->setPalette(palette);
-}
+// ---- fonts ------------------------------------------------------------------
 
 // The layout was made for a narrow sans serif. Where the system has a
 // substitute of its own for the name (Windows), it is taken, as the
@@ -268,35 +230,6 @@ void EditWidget::hideSelectionWhileInactive() {
   setPalette(colours);
 }
 
-namespace {
-
-// The part of widget that the siblings stacked over it leave showing, in its
-// own coordinates: a box's neighbour in the next row covers its bottom pixel.
-QRect UncoveredRect(const QWidget* widget) {
-  QRect shown = widget->geometry();
-  const QObjectList& siblings = widget->parentWidget()->children();
-  for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-    const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
-    if (sibling == nullptr || sibling->isWindow() || sibling->isHidden()) continue;
-    const QRect over = sibling->geometry() & shown;
-    if (over.isEmpty()) continue;
-    if (over.left() <= shown.left() && over.right() >= shown.right()) {
-      if (over.bottom() >= shown.bottom())
-        shown.setBottom(over.top() - 1);
-      else if (over.top() <= shown.top())
-        shown.setTop(over.bottom() + 1);
-    } else if (over.top() <= shown.top() && over.bottom() >= shown.bottom()) {
-      if (over.right() >= shown.right())
-        shown.setRight(over.left() - 1);
-      else if (over.left() <= shown.left())
-        shown.setLeft(over.right() + 1);
-    }
-  }
-  return shown.translated(-widget->pos());
-}
-
-}  // namespace
-
 void EditWidget::focusInEvent(QFocusEvent* event) {
   if (parentWidget() != nullptr) uncovered_ = UncoveredRect(this);
   const SelectionLeftToTheFocus told(this);
@@ -314,50 +247,6 @@ void EditWidget::paintEvent(QPaintEvent* event) {
     focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect());
   else
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
-}
-
-const QWidget* SelectionLeftToTheFocus::gaining_ = nullptr;
-QAccessible::UpdateHandler SelectionLeftToTheFocus::before_ = nullptr;
-
-SelectionLeftToTheFocus::SelectionLeftToTheFocus(const QWidget* widget) {
-  // No reader listening, or a focus-in inside another: nothing to hold back.
-  if (!QAccessible::isActive() || gaining_ != nullptr) return;
-  gaining_ = widget;
-  holding_ = true;
-  before_ = QAccessible::installUpdateHandler(&Tell);
-}
-
-SelectionLeftToTheFocus::~SelectionLeftToTheFocus() {
-  if (!holding_) return;
-  QAccessible::installUpdateHandler(before_);
-  gaining_ = nullptr;
-}
-
-void SelectionLeftToTheFocus::Tell(QAccessibleEvent* event) {
-  if (event->type() == QAccessible::TextSelectionChanged)
-    for (const QObject* source = event->object(); source != nullptr; source = source->parent())
-      if (source == gaining_) return;
-  // Anything else goes on as without us.
-  QAccessible::installUpdateHandler(before_);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&Tell);
-}
-
-void FocusMark::paint(QPainter& painter, const QWidget& widget, const QRect& frame) {
-  constexpr int kWidth = 2;
-  const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
-  const QColor inside = widget.palette().color(QPalette::Base);
-  const QWidget* around = widget.parentWidget() != nullptr ? widget.parentWidget() : &widget;
-  const QColor outside = around->palette().color(QPalette::Window);
-  if (!made_ || made_->highlight != highlight.rgb() || made_->inside != inside.rgb() ||
-      made_->outside != outside.rgb())
-    made_ = Colours{highlight.rgb(), inside.rgb(), outside.rgb(),
-                    NearestMarkColor(highlight, inside, outside).rgb()};
-  const QColor mark = QColor::fromRgb(made_->mark);
-  painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), kWidth), mark);
-  painter.fillRect(QRect(frame.left(), frame.bottom() - kWidth + 1, frame.width(), kWidth), mark);
-  painter.fillRect(QRect(frame.left(), frame.top(), kWidth, frame.height()), mark);
-  painter.fillRect(QRect(frame.right() - kWidth + 1, frame.top(), kWidth, frame.height()), mark);
 }
 
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {

@@ -14,8 +14,11 @@
 #include <optional>
 
 #include "vcl/controls.h"
+#include "vcl/qt/focusmark.h"
+#include "vcl/qt/selectionleft.h"
 #include "vcl/qt/singleundolineedit.h"
 #include "vcl/qt/strings.h"
+#include "vcl/qt/widgetcolor.h"
 
 // What every widget of a focusable control carries: the way back.
 class ControlLink {
@@ -37,42 +40,6 @@ inline QWidget* WidgetOf(TWinControl* parent) {
 
 // The focusable control a widget belongs to, following focus proxies.
 TWinControl* ControlOf(QWidget* widget);
-
-// The toolkit selects a box's whole text as it gives it the focus, before it
-// tells screen readers of the focus: a reader told of the selection first
-// says the text, then the box with its text again. While one lives, the
-// selection is left for the focus to tell: a change of selection in the
-// widget (or its inner line edit) reaches no reader.
-class SelectionLeftToTheFocus {
- public:
-  explicit SelectionLeftToTheFocus(const QWidget* widget);
-  ~SelectionLeftToTheFocus();
-  SelectionLeftToTheFocus(const SelectionLeftToTheFocus&) = delete;
-  SelectionLeftToTheFocus& operator=(const SelectionLeftToTheFocus&) = delete;
-
- private:
-  static void Tell(QAccessibleEvent* event);
-  bool holding_ = false;
-  static const QWidget* gaining_;
-  static QAccessible::UpdateHandler before_;
-};
-
-// What marks the focused box so that a child finds it at a glance: a frame
-// of two pixels in the desktop's highlight, made to stand out (3:1) from
-// the box's own colour inside it and the window's around it.
-class FocusMark {
- public:
-  // Paints the frame along the inside of `frame` of the widget.
-  void paint(QPainter& painter, const QWidget& widget, const QRect& frame);
-
- private:
-  // Painted again at every blink of the caret: the colour is worked out
-  // once for the colours it stands between.
-  struct Colours {
-    QRgb highlight, inside, outside, mark;
-  };
-  std::optional<Colours> made_;
-};
 
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
  public:
@@ -134,10 +101,6 @@ class PanelWidget : public QLabel, public ControlLink {
   PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
 };
 
-// Applies a colour to a palette role; system colours come from the
-// application's palette, so the desktop's theme carries over.
-void SetWidgetColor(QWidget* widget, QPalette::ColorRole role, TColor color);
-QColor ResolveColor(TColor color);
 QFont ToQtFont(const TFont& font);
 // The toolkit's horizontal alignment for a control's or a section's.
 Qt::Alignment HorizontalAlignment(TAlignment alignment);
