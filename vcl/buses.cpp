@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message buses of the desktop session, tried briefly before the toolkit
 // starts. The toolkit connects to the session bus on its own (for screen
@@ -9,6 +10,7 @@
 // one for the display (autolaunch) and leave it running after the program.
 // The input-method daemon's bus (ibus) is tried the same way.
 #include "vcl/qt/buses.h"
+#include "vcl/qt/environment.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -201,20 +203,15 @@ Answer AskList(const std::string& text) {
 
 constexpr const char* kAccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 // NOLINTNEXTLINE(concurrency-mt-unsafe): before the toolkit, no other thread runs
 void SetVariable(const char* name, const char* value) { setenv(name, value, 1); }
 
 void ForgetSessionBusThatDoesNotAnswer() {
   constexpr const char* kVariable = "DBUS_SESSION_BUS_ADDRESS";
-  std::string address = Variable(kVariable);
+  std::string address = EnvironmentVariable(kVariable);
   if (address.empty()) {
     // The library's own place for the user's bus, tried before it starts one.
-    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    const std::string runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
     struct stat status {};
     if (!runtime.empty() && stat((runtime + "/bus").c_str(), &status) == 0 &&
         S_ISSOCK(status.st_mode) && AskList("unix:path=" + runtime + "/bus") == Answer::Answers)
@@ -226,7 +223,7 @@ void ForgetSessionBusThatDoesNotAnswer() {
 }
 
 void ForgetAccessibilityBusThatDoesNotAnswer() {
-  const std::string address = Variable(kAccessibilityBusVariable);
+  const std::string address = EnvironmentVariable(kAccessibilityBusVariable);
   if (!address.empty() && AskList(address) == Answer::Silent)
     SetVariable(kAccessibilityBusVariable, kNoBus);
 }
@@ -241,12 +238,12 @@ std::string InputMethodAddressFile() {
     std::ifstream file(path);
     if (std::getline(file, machine) && !machine.empty()) break;
   }
-  std::string config = Variable("XDG_CONFIG_HOME");
-  if (config.empty()) config = Variable("HOME") + "/.config";
+  std::string config = EnvironmentVariable("XDG_CONFIG_HOME");
+  if (config.empty()) config = EnvironmentVariable("HOME") + "/.config";
   std::string host = "unix";
-  std::string display = Variable("WAYLAND_DISPLAY");
+  std::string display = EnvironmentVariable("WAYLAND_DISPLAY");
   if (display.empty()) {  // an X display, host:number.screen
-    display = Variable("DISPLAY");
+    display = EnvironmentVariable("DISPLAY");
     const std::size_t colon = display.find(':');
     if (colon != std::string::npos && colon > 0) host = display.substr(0, colon);
     display = display.substr(colon != std::string::npos ? colon + 1 : 0);
@@ -272,7 +269,8 @@ void ForgetInputMethodBusThatDoesNotAnswer() {
 }  // namespace
 
 void ForgetAccessibilityServiceThatDoesNotAnswer() {
-  if (!Variable(kAccessibilityBusVariable).empty()) return;  // the toolkit asks nobody else
+  if (!EnvironmentVariable(kAccessibilityBusVariable).empty())
+    return;  // the toolkit asks nobody else
   QDBusConnection session = QDBusConnection::sessionBus();
   if (!session.isConnected()) return;
   QDBusMessage ask = QDBusMessage::createMethodCall(

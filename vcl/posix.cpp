@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "vcl/qt/environment.h"
 #include "vcl/qt/system.h"
 
 // A program started with a standard stream closed would get its next file,
@@ -75,8 +76,8 @@ std::string NoDisplayReason(const std::string& displayOption) {
   std::string tried;
   if (!displayOption.empty()) tried = "-display " + displayOption;
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (displayOption.empty() && value != nullptr && *value != '\0')
+    const std::string value = EnvironmentVariable(variable);
+    if (displayOption.empty() && !value.empty())
       tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + value;
   }
   const std::string what =

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "vcl/forms.h"
+#include "vcl/qt/environment.h"
 #include "vcl/qt/startup.h"
 #include "vcl/qt/system.h"
 #include "vcl/qt/x11.h"
@@ -28,11 +29,6 @@ namespace {
 // a palette screen (only an X server offers one) it fails to paint and then
 // crashes drawing the caret.
 constexpr int kLeastScreenDepth = 15;
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 // The toolkit multiplies every size by the scale the environment sets and
 // checks nothing: 0 leaves no window at all, a negative value makes a huge
@@ -75,13 +71,13 @@ const std::string& LargerThanAScreenHolds() {
 }
 
 std::string Named(const ScaleVariable& variable) {
-  return std::string(variable.Name) + "='" + Environment(variable.Name) + "'";
+  return std::string(variable.Name) + "='" + EnvironmentVariable(variable.Name) + "'";
 }
 
 // The factor a variable sets, as the toolkit reads it (for a list, its
 // largest); refused when it is none. 1 when the variable is unset.
 double ScaleFactorOf(const ScaleVariable& variable) {
-  const QString value = QString::fromLocal8Bit(Environment(variable.Name));
+  const QString value = QString::fromLocal8Bit(EnvironmentVariable(variable.Name));
   if (value.isEmpty()) return 1;
   double largest = 0;
   const QStringList entries = variable.List ? value.split(u';') : QStringList{value};
@@ -104,8 +100,8 @@ double ScaleFactorOf(const ScaleVariable& variable) {
 std::string ScaleSetBy(double ratio) {
   std::string named;
   for (const ScaleVariable* variable : {&kScaleFactor, &kScreenScaleFactors, &kFontDpi}) {
-    if (Environment(variable->Name).empty()) continue;
-    if (variable == &kFontDpi && !Environment(kScreenScaleFactors.Name).empty()) continue;
+    if (EnvironmentVariable(variable->Name).empty()) continue;
+    if (variable == &kFontDpi && !EnvironmentVariable(kScreenScaleFactors.Name).empty()) continue;
     named += (named.empty() ? "" : " with ") + Named(*variable);
   }
   return named.empty() ? "the screen's scale of " + QString::number(ratio).toStdString() : named;
@@ -125,7 +121,8 @@ CommandLine StartingWith;
 
 [[noreturn]] void RefuseDisplay() {
   const CommandLine& line = StartingWith;
-  std::string platform = line.Platform.empty() ? Environment("QT_QPA_PLATFORM") : line.Platform;
+  std::string platform =
+      line.Platform.empty() ? EnvironmentVariable("QT_QPA_PLATFORM") : line.Platform;
   if (platform.empty()) platform = DefaultPlatformPlugin().toStdString();
   platform = platform.substr(0, platform.find(':'));
   const bool pluginMissing = std::any_of(HeldMessages.begin(), HeldMessages.end(), [](auto& m) {
@@ -161,8 +158,9 @@ void RefuseScaleVariablesThatAreNoScale() {
     // own sizes overflow.
     if (factor > kLargestWindowSide) RefuseScale(Named(*variable), LargerThanAScreenHolds());
   }
-  scale *= Environment(kScreenScaleFactors.Name).empty() ? ScaleFactorOf(kFontDpi)
-                                                         : ScaleFactorOf(kScreenScaleFactors);
+  scale *= EnvironmentVariable(kScreenScaleFactors.Name).empty()
+               ? ScaleFactorOf(kFontDpi)
+               : ScaleFactorOf(kScreenScaleFactors);
   if (scale > kLargestWindowSide) RefuseScale(ScaleSetBy(scale), LargerThanAScreenHolds());
 }
 

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "vcl/qt/environment.h"
 #include "vcl/qt/x11.h"
 
 namespace {
@@ -194,11 +195,6 @@ class HiddenBoxFilter : public QAbstractNativeEventFilter {
   bool activating_ = false;
 };
 
-std::string EnvironmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 }  // namespace
 
 OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* window, std::function<void()> gone)
@@ -244,7 +240,7 @@ void FallBackToUsableComposeTable() {
   }
   const char* variable = nullptr;
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
-    if (!EnvironmentValue(name).empty()) {
+    if (!EnvironmentVariable(name).empty()) {
       variable = name;
       break;
     }
@@ -253,7 +249,7 @@ void FallBackToUsableComposeTable() {
   if (context == nullptr) return;
   xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);  // a miss is expected here
   xkb_compose_table* table = xkb_compose_table_new_from_locale(
-      context, EnvironmentValue(variable).c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+      context, EnvironmentVariable(variable).c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
   if (table == nullptr) setenv(variable, "C.UTF-8", 1);  // NOLINT(concurrency-mt-unsafe)
   xkb_compose_table_unref(table);
   xkb_context_unref(context);
