@@ -53,7 +53,7 @@ QWidget* Opener() {
 }
 
 // After a box closed: the window that was active is active again, so the
-// focus moves that follow land for real (see vcl/focus.cpp).
+// focus moves that follow land for real (vcl/README.md, the focus protocol).
 void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
   if (previous == nullptr || !previous->isVisible()) return;
   QApplication::setActiveWindow(previous);

@@ -4,66 +4,15 @@
 // target of a click and the application's look at every event.
 //
 // It stands apart from forms.cpp, although most of it is TForm's, because it
-// is one piece: the form's moves, its window's Tab handling (FormWidget), the
-// toolkit application's notify (VclApplication) and the widgets' focus-ins
-// (NoteFocusArrival) each answer one of the toolkit facts below, and only
-// read together, next to those facts, do they show that every path a focus
-// can take raises the exit event once.
-//
-// The platform the forms are written for raises a control's exit event while
-// a focus move is still under way, before the target has the focus, and a
-// handler that focuses the control being left cancels the move. Qt 6.4 does
-// not work that way, so the layer moves the focus itself. What each piece
-// works around:
-//
-// - Qt's focus-out arrives after the move is done, so no exit event can come
-//   from it: every move we make goes through MoveFocus, which runs the exit
-//   first and only then gives the target the focus (unless the handler chose
-//   otherwise). A SetFocus while an exit runs only records where to go.
-// - Tab and Shift+Tab: Qt hands them up to the window's focusNextPrevChild,
-//   where the form picks the next tab stop by TabOrder, wrapping at both
-//   ends. An editable combo box does not eat Tab; its inner line edit has the
-//   combo as focus proxy, so a widget with a focus proxy counts as that proxy.
-// - Qt also calls focusNextPrevChild by itself when the focused widget is
-//   hidden or disabled; that is no pupil leaving the control, so no exit.
-// - Clicks: Qt gives the focus to a clicked widget inside
-//   QApplication::notify, before any event filter or the widget's own handler
-//   sees the press. So the application overrides notify and, for a
-//   spontaneous press whose click-focus target is not the focused control,
-//   runs the move first; a cancelled move swallows the whole click: the press
-//   (no focus change, no caret move) and the drag, double click and release
-//   that follow it, since Qt sends those to the pressed widget all the same
-//   (a middle button's release would paste into it), and the context-menu
-//   event Qt makes of a right button's press once the press is delivered
-//   (its menu would edit a box the focus never entered). Otherwise Qt goes
-//   on and puts the caret where the pupil clicked. A press sent by code is
-//   not a click; the Menu key's context-menu event comes from the keyboard
-//   and acts on the focused control.
-// - QTest::keyClick and QTest::mouseClick send spontaneous events through
-//   notify, so tests take the paths real input takes.
-// - Qt's own focus changes with the active-window or popup reason (another
-//   window activated, a modal box or the mode box's list opening or closing)
-//   never raise an exit event and move no record.
-// - After a modal box closes, on offscreen and on Xvfb without a window
-//   manager, no window is active and the form has no focus widget; making
-//   the form active again synchronously (QApplication::setActiveWindow)
-//   before the pending move completes makes Tab select the target's whole
-//   text and a click put the caret at the click point. The box does it as it
-//   closes (dialogs.cpp).
-// - QLineEdit selects all on focus-in only for the Tab, Backtab and shortcut
-//   reasons; AutoSelect means: select all unless the focus came by a click.
-// - An assistive client (a screen reader, switch access) focuses a control,
-//   writes its text or runs its actions through the control's accessible
-//   interface, which the toolkit answers with a bare setFocus or setText: no
-//   exit event, text in a box the focus never entered, the mode box's list
-//   opened over a window a modal box blocks. The controls' interfaces, and
-//   that of the mode box's text, which a client sees as a control of its own
-//   (accessible.cpp), ask FocusForAssistiveClient first, which refuses while a
-//   modal box is open and otherwise moves the focus by MoveFocus, as a click
-//   would; the request goes on only where the focus then is.
-// - What escapes a handler is caught where the layer called it and reported
-//   through the application's error report (TApplication::RunHandler and
-//   HandlerDone); nothing is thrown through Qt's event loop.
+// is one piece: the platform raises a control's exit event while a focus
+// move is still under way, and a handler that focuses the control being left
+// cancels it; Qt does not, so the layer makes every move itself. The form's
+// moves, its window's Tab handling (FormWidget), the toolkit application's
+// notify (VclApplication) and the widgets' focus-ins (NoteFocusArrival) each
+// answer one of the toolkit's ways with the focus, and only read together do
+// they show that every path a focus can take raises the exit event once.
+// Those ways, each with the piece that answers it, are listed in
+// vcl/README.md ("The focus protocol"); a new one goes there.
 #include "vcl/focus.h"
 
 #include <QApplication>

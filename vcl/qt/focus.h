@@ -17,7 +17,7 @@ class TWinControl;
 bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event);
 
 // An assistive client asks to focus the control behind the widget, to write
-// its text or to act on it (see vcl/focus.cpp): it may as the pupil may, so
+// its text or to act on it (vcl/README.md, the focus protocol): it may as the pupil may, so
 // never while a modal box blocks the window, and only once the focus has
 // moved there through the form, whose exit check may refuse as for a Tab.
 // True when the control has the focus now, and the request may go on.
