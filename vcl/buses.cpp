@@ -6,7 +6,8 @@
 // and waits for their answer without limit: a bus whose daemon is stopped,
 // or a socket nobody serves, would keep the window from ever appearing. A
 // bus that does not answer within kBusAnswerWait counts as absent for the
-// run. Without a session bus none is started: the bus library would start
+// run; so does one that takes the connection, or the login, and then says
+// nothing. Without a session bus none is started: the bus library would start
 // one for the display (autolaunch) and leave it running after the program.
 // The input-method daemon's bus (ibus) is tried the same way.
 #include "vcl/qt/buses.h"
@@ -128,8 +129,58 @@ enum class Answer : std::uint8_t {
   Unreachable,  // refused or missing: the library fails at once and tries the next entry
 };
 
-// Connects and opens the bus protocol's authentication, which a daemon that
-// runs answers at once (with the mechanisms it offers).
+// The bus's first call, Hello, as the library sends it once logged in: a
+// little-endian method call, serial 1, with no body and four header fields.
+std::string HelloCall() {
+  std::string fields;
+  const auto add = [&fields](char code, char type, std::string_view value) {
+    fields.resize((fields.size() + 7) / 8 * 8, '\0');  // each field starts on 8 bytes
+    fields += {code, '\1', type, '\0'};
+    const auto length = static_cast<std::uint32_t>(value.size());
+    for (int shift = 0; shift < 32; shift += 8) fields += static_cast<char>(length >> shift & 0xff);
+    fields += value;
+    fields += '\0';
+  };
+  add(1, 'o', "/org/freedesktop/DBus");  // path
+  add(6, 's', "org.freedesktop.DBus");   // destination
+  add(2, 's', "org.freedesktop.DBus");   // interface
+  add(3, 's', "Hello");                  // member
+  std::string call{'l', '\1', '\0', '\1', '\0', '\0', '\0', '\0', '\1', '\0', '\0', '\0'};
+  const auto length = static_cast<std::uint32_t>(fields.size());
+  for (int shift = 0; shift < 32; shift += 8) call += static_cast<char>(length >> shift & 0xff);
+  call += fields;
+  call.resize((call.size() + 7) / 8 * 8, '\0');  // the body starts on 8 bytes
+  return call;
+}
+
+// Reads one line of the login (up to CR LF); empty when none came in time
+// or the daemon closed the connection.
+std::string LoginLine(int fd, Clock::time_point deadline, bool& closed) {
+  std::string line;
+  char byte = 0;
+  while (!line.ends_with("\r\n") && line.size() < 512) {
+    if (!Ready(fd, POLLIN, deadline)) return {};
+    const ssize_t got = recv(fd, &byte, 1, 0);
+    if (got <= 0) {
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      closed = true;
+      return {};
+    }
+    line += byte;
+  }
+  return line;
+}
+
+bool SendAll(int fd, std::string_view data) {
+  return send(fd, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+}
+
+// Connects and goes as far as the library goes before the toolkit has its
+// connection: the login (EXTERNAL, as the library offers it first) and the
+// first call, Hello. A daemon that runs answers each at once; one that
+// accepts the connection, or even the login, and then says nothing would
+// hold the toolkit. A daemon that refuses or closes answers all the same:
+// the library learns it at once.
 Answer Ask(const sockaddr* where, socklen_t length, int family, Clock::time_point deadline) {
   const Descriptor socket(::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (socket.get() < 0) return Answer::Unreachable;
@@ -143,9 +194,19 @@ Answer Ask(const sockaddr* where, socklen_t length, int family, Clock::time_poin
     if (getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
       return Answer::Unreachable;
   }
-  static constexpr char kAuthenticate[] = "\0AUTH\r\n";
-  if (send(socket.get(), kAuthenticate, sizeof kAuthenticate - 1, MSG_NOSIGNAL) < 0)
+  std::string uid;  // the user's number in hex digits of its decimal digits
+  for (const char digit : std::to_string(getuid())) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    uid += {kHex[static_cast<unsigned char>(digit) >> 4], kHex[digit & 0xf]};
+  }
+  if (!SendAll(socket.get(), std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n"))
     return Answer::Answers;  // closed already: the library learns it at once too
+  bool closed = false;
+  const std::string reply = LoginLine(socket.get(), deadline, closed);
+  if (closed) return Answer::Answers;
+  if (reply.empty()) return Answer::Silent;
+  if (!reply.starts_with("OK ")) return Answer::Answers;  // refused: the library fails at once
+  if (!SendAll(socket.get(), "BEGIN\r\n" + HelloCall())) return Answer::Answers;
   return Ready(socket.get(), POLLIN, deadline) ? Answer::Answers : Answer::Silent;
 }
 

@@ -22,13 +22,19 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
                  a hard one too low is refused in one line
   off_screen     -geometry or -qwindowgeometry putting the window off the screen: it comes back
   silent_bus     a session or accessibility bus that takes the connection and never answers
-                 (its daemon stopped, or a socket nobody serves): the window still appears, with
+                 (its daemon stopped, or a socket nobody serves), or one whose backlog is full
+                 (it accepts no connection): the window still appears, with
                  each of the desktop settings that make the toolkit ask the session bus, and
                  with an input-method daemon's bus that does not answer
+  half_open_bus  a bus that answers the first line of the login and then nothing (it takes the
+                 login and falls silent after it, or falls silent within it), as the session, the
+                 accessibility or the input method's bus: the window appears, and the program
+                 lives on past the toolkit's own 25 s wait for a bus
   stopped_accessibility_service
                  a working session bus whose accessibility service is stopped: the window appears
-  no_session_bus no session bus at all: the window appears, and no bus is started for it (no
-                 process of its session runs on after it, no file is left in its home)
+  no_session_bus no session bus at all, or an address that would have the bus library start one
+                 (autolaunch:): the window appears, and no bus is started for it (no process of
+                 its session runs on after it, no file is left in its home)
 """
 
 import os
@@ -570,6 +576,31 @@ class SilentSocket:
             connection.close()
 
 
+class FullSocket:
+    """A Unix socket whose listener accepts nothing and whose backlog is full: a connection to it
+    fails with EAGAIN at once, and a blocking one would wait for ever."""
+
+    def __init__(self, path):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.bind(path)
+        self.sock.listen(0)
+        self.fillers = []
+        while True:
+            filler = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            filler.setblocking(False)
+            try:
+                filler.connect(path)
+            except BlockingIOError:
+                filler.close()
+                break
+            self.fillers.append(filler)
+
+    def close(self):
+        for filler in self.fillers:
+            filler.close()
+        self.sock.close()
+
+
 def window_of(desktop, process):
     done = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid),
                            "--name", CAPTION.pattern], env=desktop.x.env, capture_output=True,
@@ -577,9 +608,9 @@ def window_of(desktop, process):
     return done.stdout.split()[0] if done.stdout.split() else None
 
 
-def windows_appear(desktop, started):
+def windows_appear(desktop, started, keep=False):
     """started: (what, process, log). Answers the failures: each program must show its window
-    within WAIT; each is ended after."""
+    within WAIT; each is ended after, unless kept running."""
     failures = []
     deadline = time.monotonic() + WAIT
     began = time.monotonic()
@@ -598,8 +629,9 @@ def windows_appear(desktop, started):
                 output = f.read()[-500:]
             failures.append(f"{what}: no window after {time.monotonic() - began:.1f} s "
                             f"(status {process.poll()}): {output!r}")
-        process.terminate()
-    for _, process, _ in started:
+        if not keep:
+            process.terminate()
+    for _, process, _ in started if not keep else ():
         ended(process)
     return failures
 
@@ -622,10 +654,13 @@ def scenario_silent_bus(program, _entry):
     working = desktop.x.read_line_from(
         ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-working.log")
     silent_address = f"unix:path={bus_dir}/silent"
+    full = FullSocket(os.path.join(bus_dir, "full"))
     # what, the environment
     rows = [(f"session bus {kind} {extra}", {"DBUS_SESSION_BUS_ADDRESS": address, **extra})
             for kind, address in (("stopped", stopped), ("silent", silent_address))
             for extra in BUS_ASKERS]
+    rows.append(("session bus with a full backlog",
+                 {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={bus_dir}/full"}))
     # An input-method daemon, stopped or silent, whose address file the toolkit reads; a
     # stand-in for the daemon's program is on the PATH, as the toolkit looks for it there.
     tools = os.path.join(bus_dir, "bin")
@@ -652,6 +687,123 @@ def scenario_silent_bus(program, _entry):
     finally:
         daemon.send_signal(signal.SIGCONT)
         silent.close()
+        full.close()
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+class HalfOpenBus:
+    """A Unix socket that answers the bus's login as a daemon does (EXTERNAL refused when not
+    named, then accepted; descriptor passing agreed) up to a point, and from then on reads all it
+    is sent and answers nothing: after BEGIN, where the first call (Hello) would be answered, or
+    already after AUTH EXTERNAL, where OK would come."""
+
+    def __init__(self, path, silent_after):
+        self.silent_after = silent_after  # "BEGIN" or "AUTH EXTERNAL"
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.bind(path)
+        self.sock.listen(64)
+        self.held = []
+        threading.Thread(target=self.take, daemon=True).start()
+
+    def take(self):
+        while True:
+            try:
+                connection, _ = self.sock.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+            threading.Thread(target=self.serve, args=(connection,), daemon=True).start()
+
+    def serve(self, connection):
+        pending = b""
+        silent = False
+        try:
+            while True:
+                data = connection.recv(4096)
+                if not data:
+                    return
+                if silent:
+                    continue
+                pending += data.lstrip(b"\0") if not pending else data
+                while b"\r\n" in pending and not silent:
+                    line, pending = pending.split(b"\r\n", 1)
+                    line = line.lstrip(b"\0").decode("ascii", "replace")
+                    if line.startswith(self.silent_after):
+                        silent = True
+                    elif line == "AUTH":
+                        connection.sendall(b"REJECTED EXTERNAL\r\n")
+                    elif line.startswith("AUTH EXTERNAL"):
+                        connection.sendall(b"OK 0123456789abcdef0123456789abcdef\r\n")
+                    elif line == "NEGOTIATE_UNIX_FD":
+                        connection.sendall(b"AGREE_UNIX_FD\r\n")
+                    else:
+                        connection.sendall(b"ERROR\r\n")
+        except OSError:
+            return
+
+    def close(self):
+        self.sock.close()
+        for connection in self.held:
+            connection.close()
+
+
+# The toolkit waits 25 s for a bus's answer; past that a bus it had taken would have ended it.
+TOOLKIT_BUS_WAIT = 25.0
+
+
+def scenario_half_open_bus(program, _entry):
+    desktop = Desktop(program)
+    bus_dir = desktop.x.dir
+    working = desktop.x.read_line_from(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-working.log")
+    buses = {after: HalfOpenBus(os.path.join(bus_dir, f"half-open-{i}"), after)
+             for i, after in enumerate(("BEGIN", "AUTH EXTERNAL"))}
+    tools = os.path.join(bus_dir, "bin")  # a stand-in for the input-method daemon's program
+    os.makedirs(tools)
+    with open(os.path.join(tools, "ibus-daemon"), "w") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(tools, "ibus-daemon"), 0o755)
+    rows = []
+    for after in buses:
+        address = f"unix:path={bus_dir}/half-open-{list(buses).index(after)}"
+        rows += [(f"session bus silent after {after} {extra}",
+                  {"DBUS_SESSION_BUS_ADDRESS": address, **extra})
+                 for extra in ({}, {"QT_IM_MODULE": "ibus"}, {"QT_QPA_PLATFORMTHEME": "gtk3"})]
+        rows += [(f"accessibility bus silent after {after}{session}",
+                  {"DBUS_SESSION_BUS_ADDRESS": bus, "AT_SPI_BUS_ADDRESS": address,
+                   "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                 for session, bus in ((", a working session bus", working),
+                                      (", no session bus", "disabled:"))]
+        path = os.path.join(bus_dir, f"ibus-{list(buses).index(after)}")
+        with open(path, "w") as f:
+            f.write(f"IBUS_ADDRESS={address}\nIBUS_DAEMON_PID={os.getpid()}\n")
+        rows.append((f"input-method bus silent after {after}",
+                     {"DBUS_SESSION_BUS_ADDRESS": working, "QT_IM_MODULE": "ibus",
+                      "IBUS_ADDRESS_FILE": path,
+                      "PATH": tools + os.pathsep + desktop.x.env.get("PATH", "")}))
+    try:
+        began = time.monotonic()
+        started = [(what, *desktop.start_apart([], env, f"half-open-{i}.log"))
+                   for i, (what, env) in enumerate(rows)]
+        failures = windows_appear(desktop, started, keep=True)
+        # Past the toolkit's own wait, each must still run (a bus it took would have aborted it).
+        time.sleep(max(0.0, began + TOOLKIT_BUS_WAIT + 2 - time.monotonic()))
+        for what, process, log in started:
+            if process.poll() is not None:
+                with open(log) as f:
+                    output = f.read()[-500:]
+                failures.append(f"{what}: ended with status {process.returncode} within "
+                                f"{TOOLKIT_BUS_WAIT + 2:.0f} s: {output!r}")
+            process.terminate()
+        for _, process, _ in started:
+            ended(process)
+        if not failures:
+            print(f"ok: all {len(rows)} still run {TOOLKIT_BUS_WAIT + 2:.0f} s after the start")
+    finally:
+        for bus in buses.values():
+            bus.close()
         desktop.stop()
     if failures:
         raise Failure("\n".join(failures))
@@ -702,25 +854,37 @@ def processes_with(variable, value):
 
 def scenario_no_session_bus(program, _entry):
     desktop = Desktop(program)
-    home = os.path.join(desktop.x.dir, "home")
-    os.makedirs(home)
     marker = desktop.x.dir  # the session's own XDG_RUNTIME_DIR: what it starts inherits it
     if shutil.which("dbus-launch") is None:
         print("note: dbus-launch is not installed, so no bus could be started anyway")
+    # what, the session bus's address: none, or one that tells the library to start a bus
+    rows = [("no session bus", None), ("a session bus address 'autolaunch:'", "autolaunch:")]
     left = []
+    failures = []
     try:
-        process, log = desktop.start_apart([], {"HOME": home}, "no-bus.log")
-        failures = windows_appear(desktop, [("no session bus", process, log)])
-        time.sleep(0.5)  # what was started detaches from the program
-        left = [(pid, cmd) for pid, cmd in processes_with("XDG_RUNTIME_DIR", marker)
-                if pid != os.getpid() and all(pid != p.pid for p in desktop.x.processes)]
-        if left:
-            failures.append(f"still running after the program ended: {left}")
-        files = [os.path.join(root, name) for root, _, names in os.walk(home) for name in names]
-        if files:
-            failures.append(f"left in its home: {files}")
-        if not failures:
-            print("ok no session bus: nothing started, nothing left in its home")
+        for i, (what, address) in enumerate(rows):
+            home = os.path.join(desktop.x.dir, f"home-{i}")
+            os.makedirs(home)
+            extra = {"HOME": home}
+            if address is not None:
+                extra["DBUS_SESSION_BUS_ADDRESS"] = address
+            process, log = desktop.start_apart([], extra, f"no-bus-{i}.log")
+            row = windows_appear(desktop, [(what, process, log)])
+            time.sleep(0.5)  # what was started detaches from the program
+            left = [(pid, cmd) for pid, cmd in processes_with("XDG_RUNTIME_DIR", marker)
+                    if pid != os.getpid() and all(pid != p.pid for p in desktop.x.processes)]
+            if left:
+                row.append(f"{what}: still running after the program ended: {left}")
+            files = [os.path.join(root, name) for root, _, names in os.walk(home)
+                     for name in names]
+            if files:
+                row.append(f"{what}: left in its home: {files}")
+            if not row:
+                print(f"ok {what}: nothing started, nothing left in its home")
+            failures += row
+            for pid, _ in left:
+                os.kill(pid, signal.SIGTERM)
+            left = []
     finally:
         for pid, _ in left:
             os.kill(pid, signal.SIGTERM)
