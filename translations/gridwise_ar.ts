@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -83,7 +88,7 @@
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>يا للهول يا Batman!</translation>
+        <translation>يا للهول يا باتمان!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>

@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>

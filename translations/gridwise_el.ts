@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>Εντάξει</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -79,11 +84,11 @@
     </message>
     <message>
         <source>You&apos;re a regular Brainsworth!</source>
-        <translation>Ούτε ο Brainsworth δεν τα καταφέρνει έτσι!</translation>
+        <translation>Είσαι σκέτος Brainsworth!</translation>
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>Πω πω, Batman!</translation>
+        <translation>Πω πω, Μπάτμαν!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
@@ -91,7 +96,7 @@
     </message>
     <message>
         <source>The silliest kid in the [Mid][w,W]est does it again!</source>
-        <translation>Το πιο τρελούτσικο παιδί της [Μεσο][δ,Δ]ύσης τα κατάφερε πάλι!</translation>
+        <translation>Το πιο τρελούτσικο παιδί των [Μεσο][δ,Δ]υτικών Πολιτειών τα κατάφερε πάλι!</translation>
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>

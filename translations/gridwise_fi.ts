@@ -5,11 +5,16 @@
     <name>Consts</name>
     <message>
         <source>Information</source>
-        <translation>Tiedote</translation>
+        <translation>Viesti</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -106,7 +111,7 @@
     <name>SysConst</name>
     <message>
         <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>&apos;%s&apos; n&apos;est pas un nombre entier</translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
 </context>
 <context>

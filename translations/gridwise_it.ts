@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -99,14 +104,14 @@
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
-        <translation>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby ce la fa ancora una volta!</translation>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble «Wizzo» Pottleby ce la fa ancora una volta!</translation>
     </message>
 </context>
 <context>
     <name>SysConst</name>
     <message>
         <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>&apos;%s&apos; non è un numero intero</translation>
+        <translation>«%s» non è un numero intero</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -47,7 +52,7 @@
     </message>
     <message>
         <source>If you C this message (at run time, that is), call your congressman!</source>
-        <translation>このメッセージが見えたら（プログラムの実行中にね）、国会議員に電話しよう！</translation>
+        <translation>このメッセージが 見えたら（プログラムが うごいている ときにね）、こっかいぎいんさんに 電話しよう！</translation>
     </message>
     <message>
         <source>Way to go, Wizzo!</source>
@@ -83,7 +88,7 @@
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>なんてこった、Batman！</translation>
+        <translation>なんてこった、バットマン！</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
@@ -95,18 +100,18 @@
     </message>
     <message>
         <source>Why must I be a third grader in love (with math)?</source>
-        <translation>どうして3年生で恋しちゃうの（算数に）？</translation>
+        <translation>どうして3年生で こいしちゃうの（算数に）？</translation>
     </message>
     <message>
         <source>Zarly Vox Quibbledon Thistlequay Brimble &quot;Wizzo&quot; Pottleby does it again!</source>
-        <translation>Zarly Vox Quibbledon Thistlequay Brimble 「Wizzo」Pottleby がまたまた成功！</translation>
+        <translation>Zarly Vox Quibbledon Thistlequay Brimble 「Wizzo」Pottleby がまたまた 大せいこう！</translation>
     </message>
 </context>
 <context>
     <name>SysConst</name>
     <message>
         <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>「%s」は有効な整数ではありません</translation>
+        <translation>「%s」は 数ではありません</translation>
     </message>
 </context>
 <context>

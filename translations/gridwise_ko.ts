@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -83,7 +88,7 @@
     </message>
     <message>
         <source>Holy Cow, Batman!</source>
-        <translation>세상에나, Batman!</translation>
+        <translation>세상에나, 배트맨!</translation>
     </message>
     <message>
         <source>Owhooooooooooooooooooooooooooooooooooooooooooooooooooo, weRewoLveS of Marrowvale/Tansyford!!!!!!!!!!!!</source>
@@ -106,7 +111,7 @@
     <name>SysConst</name>
     <message>
         <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>“%s”은(는) 올바른 정수 값이 아닙니다</translation>
+        <translation>“%s” 값은 올바른 정수가 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>
@@ -20,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Wizzbeans Numberthon - i modusen GANGING</translation>
+        <translation>Wizzbeans Numberthon - i modusen GANGE</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -117,11 +122,11 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Wizzos Numberthon - i modusen GANGING</translation>
+        <translation> Wizzos Numberthon - i modusen GANGE</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Ganging</translation>
+        <translation>Gange</translation>
     </message>
     <message>
         <source>Addition</source>

@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "rtl/resstr.h"
 #include "rtl/sysutils.h"
+#include "vcl/consts.h"
 #include "vcl/dialogs.h"
 #include "vcl/qt/accessible.h"
 #include "vcl/qt/controls.h"
@@ -295,7 +297,10 @@ void TApplication::LoadTranslations(const std::string& localeName) {
 
 void TApplication::ShowException(const std::exception& error) {
   std::string text = ExceptionMessage(error);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  // A message whose last byte is above "." (a letter; any character outside
+  // ASCII) is ended with the language's full stop.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+    text += LoadResString(SFullStop);
   MessageDlg(text, TMsgDlgType::mtError, FTitle);
 }
 

@@ -38,7 +38,7 @@ bool IsBlank(QChar c) {
 
 // Where the pupil's text stands in a message that quotes it: what took the
 // place of the %s of the (translated) format the message was made from, the
-// period the error report may add counted out. [start, end), or none.
+// full stop the error report may add counted out. [start, end), or none.
 struct Region {
   qsizetype start = -1;
   qsizetype end = -1;
@@ -50,8 +50,9 @@ Region QuotedText(const QString& text) {
     if (at < 0 || format.indexOf(QLatin1String("%s"), at + 2) >= 0) continue;
     const QStringView before = QStringView(format).left(at);
     const QStringView after = QStringView(format).mid(at + 2);
+    const QString stop = ToQt(LoadResString(SFullStop));
     for (QStringView message :
-         {QStringView(text), QStringView(text).chopped(text.isEmpty() ? 0 : 1)}) {
+         {QStringView(text), QStringView(text).chopped(text.endsWith(stop) ? stop.size() : 0)}) {
       if (message.size() >= before.size() + after.size() && message.startsWith(before) &&
           message.endsWith(after))
         return {before.size(), message.size() - after.size()};

@@ -48,7 +48,8 @@ const QString kInvalidInteger = QStringLiteral("'%s' is not a valid integer valu
 const QString kTimes = QStringLiteral("%s times %s");
 const QString kCreditLine = QStringLiteral("Gridwise team");
 
-// The names that stay names in every language.
+// The names that stay names in every language (Batman is written in the
+// language's script: wording_test.cpp).
 const QStringList kNames{"Gridwise",
                          "Wizzo",
                          "Wizzbean",
@@ -56,7 +57,6 @@ const QStringList kNames{"Gridwise",
                          "Wizzlands",
                          "Numberthon",
                          "Brainsworth",
-                         "Batman",
                          "Marrowvale/Tansyford",
                          "Zarly Vox Quibbledon Thistlequay Brimble",
                          "Pottleby"};
@@ -218,8 +218,9 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
   for (const QString& english : EnglishPraise()) praise.insert(tr("RndmStrs", english));
   EXPECT_TRUE(praise.contains(boxes.seen()[0].text)) << boxes.seen()[0].text;
   EXPECT_EQ(boxes.seen()[1].text, tr("RndmStrs", kTryAgain));
-  // The error report appends a period to a message ending in a letter.
-  EXPECT_EQ(boxes.seen()[2].text, tr("SysConst", kInvalidInteger).replace("%s", "abc") + ".");
+  // The error report appends the language's full stop to a message ending in a letter.
+  EXPECT_EQ(boxes.seen()[2].text,
+            tr("SysConst", kInvalidInteger).replace("%s", "abc") + tr("Consts", "."));
   EXPECT_EQ(boxes.seen()[3].text, tr("RndmStrs", kUnknownMode));
   for (const std::size_t i : {0U, 1U, 3U})
     EXPECT_EQ(boxes.seen()[i].caption, tr("Consts", "Information")) << "box " << i;
@@ -232,7 +233,7 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
 // the sentence looks like a quote (French "n'est"), and shows whole.
 TEST_P(TranslatedWindowTest, RightToLeftTextIsIsolatedWhereTheFormatQuotesIt) {
   const QString hebrew = QString(QChar(0x05D0)) + QChar(0x05D1);
-  const QString message = tr("SysConst", kInvalidInteger).replace("%s", hebrew) + ".";
+  const QString message = tr("SysConst", kInvalidInteger).replace("%s", hebrew) + tr("Consts", ".");
   ModalBoxes boxes;
   QImage firstLine;
   QImage alone;
@@ -261,8 +262,9 @@ TEST_P(TranslatedWindowTest, ThePupilsTextKeepsItsDirectionInsideTheMessage) {
   const QString typed = rightToLeft ? "ab " + hebrew : hebrew + " ab";
   const QChar isolate = rightToLeft ? QChar(0x2066) : QChar(0x2067);  // LRI, RLI
   const QString format = tr("SysConst", kInvalidInteger);
-  const QString isolated = QString(format).replace("%s", isolate + typed + QChar(0x2069)) + ".";
-  const QString plain = QString(format).replace("%s", typed) + ".";
+  const QString stop = tr("Consts", ".");
+  const QString isolated = QString(format).replace("%s", isolate + typed + QChar(0x2069)) + stop;
+  const QString plain = QString(format).replace("%s", typed) + stop;
   ModalBoxes boxes;
   boxes.onBox = [&](QWidget* shown) {
     auto* text = shown->findChild<QLabel*>(QStringLiteral("message"));

@@ -23,6 +23,7 @@
 #include "gwmain_fixture.h"
 #include "palettes.h"
 #include "rtl/resstr.h"
+#include "vcl/consts.h"
 #include "vcl/dialogs.h"
 #include "vcl/qt/readable.h"
 
@@ -153,7 +154,7 @@ TEST_P(FontSetLabelTest, EveryMessageOfTheLanguageShowsWhole) {
   messages.push_back(LoadResString(SUnknownMode));
   QString error = QString::fromStdString(LoadResString(SInvalidInteger));
   messages.push_back(error.replace(QStringLiteral("%s"), QStringLiteral("abc")).toStdString() +
-                     ".");
+                     LoadResString(SFullStop));
   if (setsLanguage() != "C") {
     EXPECT_NE(LoadResString(STryAgain), STryAgain.Text) << "no catalogue for " << setsLanguage();
   }
