@@ -74,8 +74,9 @@ struct Check {
 // in the forms a pupil types them.
 std::vector<Check> AllChecks(const std::vector<std::string>& names, const std::vector<int>& tags) {
   std::vector<Check> checks;
-  for (const TDrillMode mode : {dmMultiplication, dmAddition, dmSubtraction})
+  for (const TModeInfo& info : kModes)
     for (std::size_t i = 0; i < names.size(); ++i) {
+      const TDrillMode mode = info.Mode;
       const TAnswerBox box{names[i], tags[i]};
       const int right = ExpectedAnswer(mode, box);
       checks.push_back({mode, box, IntToStr(right)});
@@ -206,7 +207,7 @@ void BM_ModeChange(benchmark::State& state) {
     }
     shown.form->MoveFocus(shown.form->cbxMode, TFocusCause::Click);
     QCoreApplication::processEvents();
-    mode = (mode + 1) % 3;
+    mode = (mode + 1) % static_cast<int>(kModes.size());
     shown.form->cbxMode->SetItemIndex(mode);
     state.ResumeTiming();
     TimedModePick(shown.form->cbxMode);

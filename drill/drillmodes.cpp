@@ -8,20 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "rtl/resstr.h"
 #include "rtl/sysutils.h"
 
 namespace {
-
-constexpr std::array<TModeInfo, 3> kModes{{
-    {dmMultiplication, "X", QT_TRANSLATE_NOOP("DrillModes", "%s times %s"),
-     QT_TRANSLATE_NOOP("DrillModes", "Wizzbean's Numberthon - In MULTIPLICATION Mode"), clLime, 0},
-    {dmAddition, "+", QT_TRANSLATE_NOOP("DrillModes", "%s plus %s"),
-     QT_TRANSLATE_NOOP("DrillModes", "Wizzy's Numberthon - In ADDITION Mode"), clYellow, 1},
-    {dmSubtraction, "-", QT_TRANSLATE_NOOP("DrillModes", "%s minus %s"),
-     QT_TRANSLATE_NOOP("DrillModes", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"),
-     clAqua, 2},
-}};
 
 // Column 0, rows 1 to 9, in the order the subtraction rule tests them.
 constexpr std::array<std::string_view, 9> kColumnZeroNames{

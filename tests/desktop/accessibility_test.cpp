@@ -46,7 +46,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirFactAndFollowTheMode) {
     QAccessibleInterface* modeBox = QAccessible::queryAccessibleInterface(form().cbxMode->Handle());
     EXPECT_EQ(modeBox->role(), QAccessible::ComboBox);
     EXPECT_EQ(modeBox->text(QAccessible::Name), "Mode");
-    EXPECT_EQ(modeBox->text(QAccessible::Value), ToQString(kModeItems.at(mode)));
+    EXPECT_EQ(modeBox->text(QAccessible::Value), ToQString(ModeItems().at(mode)));
   }
 }
 

@@ -35,7 +35,7 @@ class SystemColoursTest : public MainFormTest {
 };
 
 TEST_F(SystemColoursTest, ADarkPaletteReachesEveryControlButTheColouredBoxes) {
-  const QColor lime(0, 255, 0);
+  const QColor lime = ColourOf(dmMultiplication);
   ModalBoxes boxes;
   click(box(3, 4));
   type("12");  // right: the box turns lime
@@ -154,21 +154,20 @@ class ContrastTest : public SystemColoursTest, public testing::WithParamInterfac
 TEST_P(ContrastTest, EveryTextIsReadableOnWhatIsBehindIt) {
   const QPalette desktop = palette();
   QApplication::setPalette(desktop);
-  const TDrillMode modes[] = {dmMultiplication, dmAddition, dmSubtraction};
-  const char* answers[] = {"12", "7", "-1"};  // column 3, row 4
-  const QColor coloured[] = {QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 255, 255)};
   ModalBoxes boxes;
-  for (int m = 0; m < 3; ++m) {
+  // Each mode in the mode box's order, column 3, row 4 answered right in it.
+  for (const TModeInfo& mode : kModes) {
+    const int m = mode.ItemIndex;
     SCOPED_TRACE(testing::Message() << GetParam() << " palette, mode " << m);
     if (m > 0) {
       click(form().cbxMode);
       key(Qt::Key_Down);
-      ASSERT_EQ(form().Mode(), modes[m]);
+      ASSERT_EQ(form().Mode(), mode.Mode);
     }
     click(box(3, 4));
-    type(answers[m]);
+    type(QString::number(mode.Fact(3, 4)));
     key(Qt::Key_Tab);
-    ASSERT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Base), coloured[m]);
+    ASSERT_EQ(box(3, 4)->Handle()->palette().color(QPalette::Base), ColourOf(mode.Mode));
     box(5, 5)->SetText("88");
     QApplication::processEvents();
 

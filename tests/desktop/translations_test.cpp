@@ -185,7 +185,7 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
   QStringList items;
   for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
   QStringList expectedItems;
-  for (const std::string_view item : kModeItems)
+  for (const std::string_view item : ModeItems())
     expectedItems << tr("TfrmGridwise", ToQString(item));
   EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), tr("TfrmGridwise", "Mode"));
@@ -346,14 +346,14 @@ TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
     QString item;
     bool upper;
   } choices[] = {
-      {ToQString(kAdditionItem), false},
-      {ToQString(kSubtractionItem), true},
-      {ToQString(kMultiplicationItem), false},
+      {ToQString(ItemOf(dmAddition)), false},
+      {ToQString(ItemOf(dmSubtraction)), true},
+      {ToQString(ItemOf(dmMultiplication)), false},
   };
   const QString captions[] = {"Wizzbean's Numberthon - In MULTIPLICATION Mode", kAdditionCaption,
                               "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"};
   QStringList items;
-  for (const std::string_view item : kModeItems) items << tr("TfrmGridwise", ToQString(item));
+  for (const std::string_view item : ModeItems()) items << tr("TfrmGridwise", ToQString(item));
   ModalBoxes boxes;
   TDrillMode chosen = dmMultiplication;
   QString caption = tr("TfrmGridwise", kStoredFormCaption);
@@ -385,7 +385,7 @@ TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
 class SpanishWindowTest : public TranslatedWindowTest {};
 
 TEST_P(SpanishWindowTest, AnAccentedCapitalCompletesItsSmallLetter) {
-  const QString item = tr("TfrmGridwise", ToQString(kMultiplicationItem));
+  const QString item = tr("TfrmGridwise", ToQString(ItemOf(dmMultiplication)));
   ASSERT_TRUE(item.endsWith(QString::fromUtf8("ón"))) << item;
   ModalBoxes boxes;
   click(form().cbxMode);
@@ -462,7 +462,7 @@ TEST_P(EnglishWindowTest, EveryTextIsTheCataloguesSource) {
   QStringList items;
   for (const std::string& item : form().cbxMode->Items()) items << QString::fromStdString(item);
   QStringList expectedItems;
-  for (const std::string_view item : kModeItems) expectedItems << ToQString(item);
+  for (const std::string_view item : ModeItems()) expectedItems << ToQString(item);
   EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 times 4");
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
@@ -530,7 +530,7 @@ TEST_P(TurkishWindowTest, CaseIsFoldedAsUnicodeDoesInEveryLocale) {
   ModalBoxes boxes;
   typeAfterMult("I");
   QLineEdit* edit = lineEditOf(form().cbxMode);
-  EXPECT_EQ(edit->text(), ToQString(kMultiplicationItem));
+  EXPECT_EQ(edit->text(), ToQString(ItemOf(dmMultiplication)));
   EXPECT_EQ(edit->selectedText(), "plication");
   EXPECT_TRUE(boxes.seen().empty());
   for (const char* letter : {"\u0130", "\u0131"}) {  // İ, ı

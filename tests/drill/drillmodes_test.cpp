@@ -53,46 +53,27 @@ TEST(BoxNamesTest, TheDescriptionPlacesABoxAtEveryColumnAndRow) {
       EXPECT_FALSE(BoxNames()[row][column].empty()) << "column " << column << ", row " << row;
 }
 
-constexpr std::array<TDrillMode, 3> kAllModes{dmMultiplication, dmAddition, dmSubtraction};
-
 // The box at a column and row, with the Tag the layout stores for it.
 TAnswerBox BoxAt(int column, int row) {
   return {BoxNames().at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)),
           StoredTag(column, row)};
 }
 
-int Oracle(TDrillMode mode, int column, int row) {
-  switch (mode) {
-    case dmMultiplication:
-      return column * row;
-    case dmAddition:
-      return column + row;
-    case dmSubtraction:
-      return column - row;
-  }
-  return INT_MIN;
-}
-
+// The mode's name in a trace; a code no row has, by its number.
 std::string ModeName(TDrillMode mode) {
-  switch (mode) {
-    case dmMultiplication:
-      return "multiplication";
-    case dmAddition:
-      return "addition";
-    case dmSubtraction:
-      return "subtraction";
-  }
+  if (mode < kModes.size()) return std::string(kModes[mode].Item);
   return "mode " + std::to_string(mode);
 }
 
 // Every box in every mode; the ten boxes of column 0 share their Tags with
 // row 0 (edt01 and edt10 both carry 10) and are where a Tag-only rule fails.
 TEST(AnswerRuleTest, EveryBoxInEveryModeGivesColumnOpRow) {
-  for (const TDrillMode mode : kAllModes) {
+  for (const TModeInfo& info : kModes) {
+    const TDrillMode mode = info.Mode;
     for (int row = 0; row < 10; ++row) {
       for (int column = 0; column < 10; ++column) {
         const TAnswerBox box = BoxAt(column, row);
-        const int expected = Oracle(mode, column, row);
+        const int expected = info.Fact(column, row);
         SCOPED_TRACE(ModeName(mode) + ", " + std::string(box.Name) + " (column " +
                      std::to_string(column) + ", row " + std::to_string(row) + ")");
         EXPECT_EQ(ExpectedAnswer(mode, box), expected);
@@ -126,7 +107,8 @@ TEST(AnswerRuleTest, AnswerIsRightInAnyOfItsSpellings) {
       {dmSubtraction, 9, 0, "9", true},
   };
   // Zero in any of its spellings is right in the top-left box in every mode.
-  for (const TDrillMode mode : kAllModes) {
+  for (const TModeInfo& info : kModes) {
+    const TDrillMode mode = info.Mode;
     for (const char* zero : {"0", "-0", "+0", "00", "$0", "x0", "0x0"}) {
       cases.push_back({mode, 0, 0, zero, true});
     }
@@ -142,8 +124,9 @@ TEST(AnswerRuleTest, AnswerIsRightInAnyOfItsSpellings) {
 // The text is converted before the mode or the box is looked at, so the
 // error names the typed text even for a mode or a Tag the rule cannot use.
 TEST(AnswerRuleTest, TextThatIsNoIntegerIsRefusedFirst) {
-  const std::vector<TDrillMode> modes = {dmMultiplication, dmAddition, dmSubtraction,
-                                         static_cast<TDrillMode>(7)};
+  std::vector<TDrillMode> modes;
+  for (const TModeInfo& info : kModes) modes.push_back(info.Mode);
+  modes.push_back(static_cast<TDrillMode>(7));
   const std::vector<TAnswerBox> boxes = {BoxAt(0, 0), BoxAt(0, 1), BoxAt(3, 4), {"Edit1", 5}};
   for (const TDrillMode mode : modes) {
     for (const TAnswerBox& box : boxes) {
@@ -165,7 +148,7 @@ TEST(AnswerRuleTest, TextThatIsNoIntegerIsRefusedFirst) {
 
 TEST(AnswerRuleTest, UnknownModeIsAnError) {
   // The first code past the last mode, and the last code the type holds.
-  for (const int code : {3, 255}) {
+  for (const int code : {static_cast<int>(kModes.size()), 255}) {
     SCOPED_TRACE("mode code " + std::to_string(code));
     const auto mode = static_cast<TDrillMode>(code);
     EXPECT_THROW((void)ModeInfo(mode), std::invalid_argument);
@@ -216,15 +199,22 @@ TEST(AnswerRuleTest, OddTagsGiveAnswerOrConversionError) {
 TEST(ModeTableTest, HoldsWhatTheWindowShowsForEachMode) {
   struct TExpectedMode {
     TDrillMode Mode;
+    std::string_view Item;
     std::string_view Symbol;
     std::string_view Caption;
     std::array<int, 3> Rgb;
     int ItemIndex;
   };
   const std::array<TExpectedMode, 3> expected{{
-      {dmMultiplication, "X", "Wizzbean's Numberthon - In MULTIPLICATION Mode", {0, 255, 0}, 0},
-      {dmAddition, "+", "Wizzy's Numberthon - In ADDITION Mode", {255, 255, 0}, 1},
+      {dmMultiplication,
+       "Multiplication",
+       "X",
+       "Wizzbean's Numberthon - In MULTIPLICATION Mode",
+       {0, 255, 0},
+       0},
+      {dmAddition, "Addition", "+", "Wizzy's Numberthon - In ADDITION Mode", {255, 255, 0}, 1},
       {dmSubtraction,
+       "Subtraction",
        "-",
        "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row",
        {0, 255, 255},
@@ -234,6 +224,7 @@ TEST(ModeTableTest, HoldsWhatTheWindowShowsForEachMode) {
     SCOPED_TRACE(ModeName(mode.Mode));
     const TModeInfo& info = ModeInfo(mode.Mode);
     EXPECT_EQ(info.Mode, mode.Mode);
+    EXPECT_EQ(info.Item, mode.Item);
     EXPECT_EQ(info.Symbol, mode.Symbol);
     EXPECT_EQ(info.Caption, mode.Caption);
     EXPECT_FALSE(IsSystemColor(info.Color));
@@ -241,6 +232,28 @@ TEST(ModeTableTest, HoldsWhatTheWindowShowsForEachMode) {
               mode.Rgb);
     EXPECT_EQ(info.ItemIndex, mode.ItemIndex);
     EXPECT_EQ(ModeForItemIndex(mode.ItemIndex), mode.Mode);
+  }
+}
+
+// The operation each mode's row gives the tests, against facts written out
+// here: the table is not its own oracle.
+TEST(ModeTableTest, EachModeStatesItsFacts) {
+  struct TFact {
+    TDrillMode Mode;
+    int Column;
+    int Row;
+    int Answer;
+  };
+  const std::vector<TFact> facts = {
+      {dmMultiplication, 3, 4, 12}, {dmMultiplication, 9, 9, 81}, {dmMultiplication, 0, 7, 0},
+      {dmMultiplication, 7, 1, 7},  {dmAddition, 3, 4, 7},        {dmAddition, 9, 9, 18},
+      {dmAddition, 0, 0, 0},        {dmAddition, 0, 6, 6},        {dmSubtraction, 3, 4, -1},
+      {dmSubtraction, 0, 9, -9},    {dmSubtraction, 9, 0, 9},     {dmSubtraction, 5, 5, 0},
+  };
+  for (const TFact& fact : facts) {
+    SCOPED_TRACE(ModeName(fact.Mode) + ", column " + std::to_string(fact.Column) + ", row " +
+                 std::to_string(fact.Row));
+    EXPECT_EQ(ModeInfo(fact.Mode).Fact(fact.Column, fact.Row), fact.Answer);
   }
 }
 

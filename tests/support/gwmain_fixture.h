@@ -25,6 +25,13 @@ inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A mode's item text and the colour of a right answer in it, from the mode table.
+inline QString ItemTextOf(TDrillMode mode) { return ToQString(ItemOf(mode)); }
+inline QColor ColourOf(TDrillMode mode) {
+  const TColor colour = ModeInfo(mode).Color;
+  return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
 // Readable failure messages for the toolkit's values.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -178,19 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the focused box's frame ------------------------------------------------------
 
 struct VerdictCase {
-  const char* name;
-  QString modeLetter;  // typed over the mode box's text; empty: multiplication
-  int answer;          // right at column 3, row 2 in that mode; -1: the box is left blank
-  QColor colour;       // the box's colour after it
+  std::string name;
+  QString modeLetter;         // typed over the mode box's text; empty: multiplication
+  std::optional<int> answer;  // right at column 3, row 2 in that mode; none: left blank
+  QColor colour;              // the box's colour after it
   friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
 };
 
-const VerdictCase kVerdicts[] = {
-    {"Blank", "", -1, QColor()},
-    {"Multiplication", "", 6, QColor(0, 255, 0)},
-    {"Addition", "a", 5, QColor(255, 255, 0)},
-    {"Subtraction", "s", 1, QColor(0, 255, 255)},
-};
+// A box left blank, and one answered right in each mode of the table.
+const std::vector<VerdictCase> kVerdicts = [] {
+  std::vector<VerdictCase> verdicts{{"Blank", "", std::nullopt, QColor()}};
+  for (const TModeInfo& mode : kModes)
+    verdicts.push_back({std::string(mode.Item),
+                        mode.ItemIndex == 0 ? QString() : ItemTextOf(mode.Mode).left(1).toLower(),
+                        mode.Fact(3, 2), ColourOf(mode.Mode)});
+  return verdicts;
+}();
 
 // Along one line of the window's pixels, from a point outside a box inwards:
 // what lies outside, the run of the frame's colour and what lies inside it.
@@ -229,8 +233,8 @@ TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
   }
   TEdit* const marked = box(3, 2);
   click(marked);
-  if (verdict.answer >= 0) {
-    type(QString::number(verdict.answer));
+  if (verdict.answer) {
+    type(QString::number(*verdict.answer));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Delete);  // the colour stays; no text or caret to step over
@@ -337,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
     Verdicts, FocusMarkTest,
     testing::Combine(testing::ValuesIn(kVerdicts), testing::ValuesIn(kPalettes)),
     [](const testing::TestParamInfo<std::tuple<VerdictCase, const char*>>& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+      return std::get<0>(info.param).name + "_" + std::get<1>(info.param);
     });
 
 }  // namespace

@@ -176,10 +176,10 @@ TEST_F(FormLayoutTest, LaidOutLeftToRightWhateverDirectionTheToolkitIsGiven) {
 
 TEST_F(FormLayoutTest, StartsInMultiplicationWithTheStoredCaption) {
   auto* combo = static_cast<QComboBox*>(form().cbxMode->Handle());
-  ASSERT_EQ(combo->count(), static_cast<int>(kModeItems.size()));
+  ASSERT_EQ(combo->count(), static_cast<int>(ModeItems().size()));
   for (int i = 0; i < combo->count(); ++i)
-    EXPECT_EQ(combo->itemText(i), ToQString(kModeItems.at(static_cast<std::size_t>(i))));
-  EXPECT_EQ(combo->currentText(), ToQString(kModeItems[0]));
+    EXPECT_EQ(combo->itemText(i), ToQString(ModeItems().at(static_cast<std::size_t>(i))));
+  EXPECT_EQ(combo->currentText(), ToQString(ModeItems()[0]));
   EXPECT_EQ(form().cbxMode->ItemIndex(), 0);
   EXPECT_EQ(form().lblModeSymbol->Caption(), "X");
   EXPECT_EQ(form().Mode(), dmMultiplication);

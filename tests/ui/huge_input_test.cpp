@@ -100,7 +100,7 @@ TEST_P(HugeInputTest, PasteIsRefusedInABoxThatStaysOnScreen) {
   EXPECT_TRUE(boxes.seen()[0].infoIcon);
   ASSERT_EQ(places.size(), 3U);
   EXPECT_TRUE(places[2].wholeTextShown);
-  EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(edit->Handle()->palette().color(QPalette::Base), ColourOf(dmMultiplication));
   EXPECT_EQ(focused(), box(3, 3));
 }
 

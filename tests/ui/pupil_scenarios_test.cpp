@@ -22,17 +22,16 @@
 
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kAqua(0, 255, 255);
+const QColor kMultiplicationColour = ColourOf(dmMultiplication);
+const QColor kAdditionColour = ColourOf(dmAddition);
 
 // What the window shows for a mode, as the mode table gives it.
 QString CaptionOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Caption); }
 QString SymbolOf(TDrillMode mode) { return ToQString(ModeInfo(mode).Symbol); }
 
-const QString kMultiplication = ToQString(kMultiplicationItem);
-const QString kAddition = ToQString(kAdditionItem);
-const QString kSubtraction = ToQString(kSubtractionItem);
+const QString kMultiplication = ToQString(ItemOf(dmMultiplication));
+const QString kAddition = ToQString(ItemOf(dmAddition));
+const QString kSubtraction = ToQString(ItemOf(dmSubtraction));
 
 // Stand-ins in an expected box, filled in when the box is compared.
 const QString kAnyPraise = "<one of the praise texts>";
@@ -156,14 +155,14 @@ std::vector<Scenario> Scenarios() {
        .focus = {4, 4},
        .selected = "16",
        .texts = {{{4, 4}, "16"}, {{3, 4}, "12"}},
-       .colours = {{{4, 4}, kLime}, {{3, 4}, kLime}}},
+       .colours = {{{4, 4}, kMultiplicationColour}, {{3, 4}, kMultiplicationColour}}},
       {.name = "RightAnswerByShiftTabGoesToThePreviousBox",
        .closer = Closer::Space,
        .steps = {clickOn({5, 5}), typed("25"), press(Qt::Key_Backtab)},
        .boxes = {praiseFrom({5, 5})},
        .focus = {4, 5},
        .texts = {{{5, 5}, "25"}},
-       .colours = {{{5, 5}, kLime}}},
+       .colours = {{{5, 5}, kMultiplicationColour}}},
       {.name = "EmptyBoxIsPassedOver",
        .steps = {press(Qt::Key_Tab), focusIsIn({1, 0}, ""), clickOn({5, 5})},
        .focus = {5, 5}},
@@ -201,7 +200,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {praiseFrom({9, 9})},
        .focus = {0, 0},
        .texts = {{{9, 9}, "81"}},
-       .colours = {{{9, 9}, kLime}}},
+       .colours = {{{9, 9}, kMultiplicationColour}}},
       {.name = "RightAnswerLeftByClickPutsTheCaretWhereClicked",
        .closer = Closer::ClickOnOk,
        .steps = {clickOn({5, 5}), typed("025"), clickOn({0, 0}), typed("0"),
@@ -210,7 +209,7 @@ std::vector<Scenario> Scenarios() {
        .focus = {5, 5},
        .caretWhereClicked = true,
        .texts = {{{5, 5}, "025"}, {{0, 0}, "0"}},
-       .colours = {{{5, 5}, kLime}, {{0, 0}, kLime}}},
+       .colours = {{{5, 5}, kMultiplicationColour}, {{0, 0}, kMultiplicationColour}}},
       {.name = "WrongAnswerLeftByClickKeepsTheFocus",
        .closer = Closer::Esc,
        .steps = {typed("5"), clickOn({5, 5}, {20, 10})},
@@ -223,7 +222,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {praiseFrom({7, 1})},
        .focus = kModeBox,
        .texts = {{{7, 1}, "7"}},
-       .colours = {{{7, 1}, kLime}}},
+       .colours = {{{7, 1}, kMultiplicationColour}}},
       {.name = "WrongAnswerLeftByClickOnTheModeBoxKeepsTheFocus",
        .closer = Closer::Space,
        .steps = {clickOn({3, 3}), typed("10"), clickOn(kModeBox)},
@@ -236,14 +235,14 @@ std::vector<Scenario> Scenarios() {
                  press(Qt::Key_Backspace), press(Qt::Key_Tab)},
        .boxes = {praiseFrom({0, 0})},
        .focus = {1, 0},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       {.name = "LeavingARightAnswerAgainPraisesAgain",
        .closer = Closer::Esc,
        .steps = {typed("0"), press(Qt::Key_Tab), press(Qt::Key_Backtab), press(Qt::Key_Tab)},
        .boxes = {praiseFrom({0, 0}), praiseFrom({0, 0})},
        .focus = {1, 0},
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       {.name = "TypingAIntoTheSelectedModeTextSwitchesToAddition",
        .steps = {typed("0"), clickOn({9, 9}), typed("81"), press(Qt::Key_Tab),
                  focusIsIn(kModeBox, kMultiplication), typed("a"), focusIsIn({0, 0}, ""),
@@ -251,7 +250,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {praiseFrom({0, 0}), praiseFrom({9, 9}), praiseFrom({0, 0})},
        .focus = {1, 0},
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kYellow}},
+       .colours = {{{0, 0}, kAdditionColour}},
        .mode = dmAddition,
        .symbol = SymbolOf(dmAddition),
        .caption = CaptionOf(dmAddition)},
@@ -287,7 +286,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {tryAgainFrom({0, 1}), praiseFrom({0, 1}), praiseFrom({1, 0})},
        .focus = {2, 0},
        .texts = {{{0, 1}, "$FFFFFFFF"}, {{1, 0}, "1"}},
-       .colours = {{{0, 1}, kAqua}, {{1, 0}, kAqua}},
+       .colours = {{{0, 1}, ColourOf(dmSubtraction)}, {{1, 0}, ColourOf(dmSubtraction)}},
        .mode = dmSubtraction,
        .symbol = SymbolOf(dmSubtraction),
        .caption = CaptionOf(dmSubtraction)},
@@ -306,7 +305,7 @@ std::vector<Scenario> Scenarios() {
        .focus = kModeBox,
        .selected = "ultiplication",
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       {.name = "ChoosingMultiplicationAgainShowsItsOwnCaption",
        .steps = {press(Qt::Key_Backtab), typed("a"), press(Qt::Key_Backtab),
                  focusIsIn(kModeBox, kAddition), typed("M")},
@@ -337,14 +336,14 @@ std::vector<Scenario> Scenarios() {
        .focus = kModeBox,
        .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       {.name = "EnterInTheModeBoxChangesNothing",
        .steps = {typed("0"), press(Qt::Key_Backtab), press(Qt::Key_Return)},
        .boxes = {praiseFrom({0, 0})},
        .focus = kModeBox,
        .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       {.name = "PickingAdditionFromTheListWithTheMouse",
        .steps = {press(Qt::Key_Backtab), pressWith(Qt::Key_Down, Qt::AltModifier),
                  clickListItem(1)},
@@ -377,7 +376,7 @@ std::vector<Scenario> Scenarios() {
        .focus = kModeBox,
        .selected = kMultiplication,
        .texts = {{{0, 0}, "0"}},
-       .colours = {{{0, 0}, kLime}}},
+       .colours = {{{0, 0}, kMultiplicationColour}}},
       // Leaving the mode box is no change, even when an edit left its text
       // equal to an item.
       {.name = "BackspaceAtTheStartOfTheModeTextSaysUnknownModeOnce",
@@ -407,7 +406,7 @@ std::vector<Scenario> Scenarios() {
        .focus = kModeBox,
        .selected = kMultiplication,
        .texts = {{{9, 9}, "81"}},
-       .colours = {{{9, 9}, kLime}}},
+       .colours = {{{9, 9}, kMultiplicationColour}}},
       {.name = "AdditionAnswersAreColumnPlusRow",
        .closer = Closer::Space,
        .steps = {press(Qt::Key_Backtab), typed("a"), clickOn({0, 5}), typed("5"),
@@ -416,7 +415,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {praiseFrom({0, 5}), tryAgainFrom({3, 4}), praiseFrom({3, 4})},
        .focus = {4, 4},
        .texts = {{{0, 5}, "5"}, {{3, 4}, "7"}},
-       .colours = {{{0, 5}, kYellow}, {{3, 4}, kYellow}},
+       .colours = {{{0, 5}, kAdditionColour}, {{3, 4}, kAdditionColour}},
        .mode = dmAddition,
        .symbol = SymbolOf(dmAddition),
        .caption = CaptionOf(dmAddition)},
@@ -427,7 +426,7 @@ std::vector<Scenario> Scenarios() {
        .boxes = {notAnInteger({3, 4}, "12 "), praiseFrom({3, 4}), praiseFrom({4, 3})},
        .focus = {5, 3},
        .texts = {{{3, 4}, " 12"}, {{4, 3}, "$C"}},
-       .colours = {{{3, 4}, kLime}, {{4, 3}, kLime}}},
+       .colours = {{{3, 4}, kMultiplicationColour}, {{4, 3}, kMultiplicationColour}}},
       {.name = "ClickingAPanelALabelOrTheHeaderDoesNotLeaveTheBox",
        .steps = {clickOn({2, 2}), typed("7"), clickOnControl("pnl0"), clickOnControl("Panel5"),
                  clickOnControl("hdr"), clickOnControl("Label1"), clickOnControl("lblModeSymbol")},
@@ -446,7 +445,7 @@ std::vector<Scenario> Scenarios() {
     row.steps.push_back(press(Qt::Key_Tab));
     row.boxes.push_back(praiseFrom({c, 3}));
     row.texts.emplace_back(Place{c, 3}, answer);
-    row.colours.emplace_back(Place{c, 3}, kLime);
+    row.colours.emplace_back(Place{c, 3}, kMultiplicationColour);
   }
   table.push_back(row);
   return table;
@@ -665,15 +664,19 @@ TEST_P(WholeGridTest, EveryBoxTakesItsRightAnswer) {
   EXPECT_EQ(focused(), form().cbxMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, WholeGridTest,
-    testing::Values(GridMode{std::string(kMultiplicationItem), "m", dmMultiplication, kLime,
-                             [](int c, int r) { return c * r; }},
-                    GridMode{std::string(kAdditionItem), "a", dmAddition, kYellow,
-                             [](int c, int r) { return c + r; }},
-                    GridMode{std::string(kSubtractionItem), "s", dmSubtraction, kAqua,
-                             [](int c, int r) { return c - r; }}),
-    [](const testing::TestParamInfo<GridMode>& info) { return info.param.name; });
+// Each mode of the table, chosen by typing its item's first letter.
+std::vector<GridMode> GridModes() {
+  std::vector<GridMode> modes;
+  for (const TModeInfo& info : kModes)
+    modes.push_back({std::string(info.Item), ToQString(info.Item).left(1).toLower(), info.Mode,
+                     ColourOf(info.Mode), info.Fact});
+  return modes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeGridTest, testing::ValuesIn(GridModes()),
+                         [](const testing::TestParamInfo<GridMode>& info) {
+                           return info.param.name;
+                         });
 
 // ---- the praise draw seen from the window ---------------------------------------
 

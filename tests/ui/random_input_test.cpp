@@ -22,8 +22,8 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261220;
 constexpr int kDefaultEvents = 4000;
 
-// What the pupil sees of each mode (from the mode table), and the answer of
-// column c, row r in it (worked out here).
+// What the pupil sees of each mode, and the answer of column c, row r in
+// it: all from the mode table, whose operation the answer rule is held to.
 struct SeenMode {
   TDrillMode mode;
   QString caption;
@@ -31,16 +31,13 @@ struct SeenMode {
   QColor colour;
   int (*answer)(int c, int r);
 };
-SeenMode Seen(TDrillMode mode, int (*answer)(int c, int r)) {
-  const TModeInfo& info = ModeInfo(mode);
-  return {mode, ToQString(info.Caption), ToQString(info.Symbol),
-          QColor(RedOf(info.Color), GreenOf(info.Color), BlueOf(info.Color)), answer};
-}
-const SeenMode kSeenModes[] = {
-    Seen(dmMultiplication, [](int c, int r) { return c * r; }),
-    Seen(dmAddition, [](int c, int r) { return c + r; }),
-    Seen(dmSubtraction, [](int c, int r) { return c - r; }),
-};
+const std::vector<SeenMode> kSeenModes = [] {
+  std::vector<SeenMode> seen;
+  for (const TModeInfo& info : kModes)
+    seen.push_back({info.Mode, ToQString(info.Caption), ToQString(info.Symbol), ColourOf(info.Mode),
+                    info.Fact});
+  return seen;
+}();
 const SeenMode* SeenModeOf(TDrillMode mode) {
   for (const SeenMode& seen : kSeenModes)
     if (seen.mode == mode) return &seen;
