@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "vcl/qt/environment.h"
 #include "vcl/qt/system.h"
@@ -57,6 +58,18 @@ long long OpenFileLimit() {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return LLONG_MAX;
   return static_cast<long long>(files.rlim_cur);
+}
+
+std::optional<long long> RaiseAddressSpaceLimit() {
+  rlimit space{};
+  if (getrlimit(RLIMIT_AS, &space) != 0) return std::nullopt;
+  if (space.rlim_cur < space.rlim_max) {
+    space.rlim_cur = space.rlim_max;
+    setrlimit(RLIMIT_AS, &space);
+    getrlimit(RLIMIT_AS, &space);
+  }
+  if (space.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  return static_cast<long long>(space.rlim_cur / 1024);
 }
 
 std::string ExecutablePath() {

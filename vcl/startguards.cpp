@@ -147,6 +147,26 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // empty frame that nothing closed. The rest is room for a screen reader's
 // bus and for the fonts and icons a box reads as it first paints.
 constexpr int kFilesForAMessageBox = 6;
+// Files the toolkit opens as it starts, beyond the standard streams, and
+// holds at rest without a bus: the display's connection and its event
+// loop's three wakeups. Measured: with fewer than these and a box's free,
+// the toolkit aborts (5 in all), or warns of a plug-in it cannot open (6
+// and 7) and starts a window whose boxes would never close.
+constexpr int kFilesForTheToolkit = 4;
+// The address space the window needs, in KiB (ulimit -v). Measured: with
+// 100 MiB the toolkit cannot make its bus thread and waits for it for
+// ever, with 105 MiB it crashes, and with a session bus and a screen
+// reader's bus it needs 130 MiB to paint; twice that leaves room for a
+// larger screen, scale and fonts.
+constexpr long long kLeastAddressSpace = 256LL * 1024;
+
+[[noreturn]] void RefuseFileLimit() {
+  Say(stderr, ProgramName() + ": too few files may be open at once (ulimit -n " +
+                  std::to_string(OpenFileLimit()) + "); the window needs " +
+                  std::to_string(kFilesForAMessageBox) + " more for its message boxes\n");
+  Application->Terminate();
+  std::exit(kCannotStart);
+}
 
 }  // namespace
 
@@ -201,12 +221,21 @@ void RefuseShallowScreen() {
 // Once the toolkit holds its connections open, as it does at rest: a box
 // that could not open its files would never close, and the pupil be stuck.
 void RefuseTooFewFiles() {
-  if (FreeFileSlots(kFilesForAMessageBox) >= kFilesForAMessageBox) return;
-  Say(stderr, ProgramName() + ": too few files may be open at once (ulimit -n " +
-                  std::to_string(OpenFileLimit()) + "); the window needs " +
-                  std::to_string(kFilesForAMessageBox) + " more for its message boxes\n");
-  Application->Terminate();
-  std::exit(kCannotStart);
+  if (FreeFileSlots(kFilesForAMessageBox) < kFilesForAMessageBox) RefuseFileLimit();
+}
+
+void RefuseLimitsTooLowToStart() {
+  RaiseOpenFileLimit();
+  constexpr int kNeeded = kFilesForTheToolkit + kFilesForAMessageBox;
+  if (FreeFileSlots(kNeeded) < kNeeded) RefuseFileLimit();
+  if (const std::optional<long long> space = RaiseAddressSpaceLimit();
+      space && *space < kLeastAddressSpace) {
+    Say(stderr, ProgramName() + ": too little memory may be used (ulimit -v " +
+                    std::to_string(*space) + "); the window needs at least " +
+                    std::to_string(kLeastAddressSpace) + " (" +
+                    std::to_string(kLeastAddressSpace / 1024) + " MiB)\n");
+    std::exit(kCannotStart);
+  }
 }
 
 // The window as the scale makes it, in the screen's pixels, before it is

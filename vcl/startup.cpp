@@ -40,7 +40,7 @@ void TApplication::Initialize(int& argc, char** argv) {
                   ? EXIT_SUCCESS
                   : EXIT_FAILURE);
   RefuseScaleVariablesThatAreNoScale();
-  RaiseOpenFileLimit();
+  RefuseLimitsTooLowToStart();
 
   // The window's class under X and its app id under Wayland, which the
   // desktop matches with the menu entry.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "vcl/qt/buses.h"
@@ -65,6 +66,8 @@ void RaiseOpenFileLimit() {}
 int FreeFileSlots(int enough) { return enough; }
 
 long long OpenFileLimit() { return LLONG_MAX; }
+
+std::optional<long long> RaiseAddressSpaceLimit() { return std::nullopt; }
 
 std::string ExecutablePath() {
   std::vector<wchar_t> path(MAX_PATH);

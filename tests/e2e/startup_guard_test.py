@@ -19,7 +19,9 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
                  their product) that makes a window no screen holds or too large to draw: one
                  line naming what refuses, status 1; a sound one scales the window
   few_files      a soft limit on open files too low for a message box is raised to the hard one;
-                 a hard one too low is refused in one line
+                 a hard one too low is refused in one line, before the toolkit says anything
+  little_memory  a soft limit on the address space is raised to the hard one; a hard one too low
+                 for the toolkit to start is refused in one line
   off_screen     -geometry or -qwindowgeometry putting the window off the screen: it comes back
   silent_bus     a session or accessibility bus that takes the connection and never answers
                  (its daemon stopped, or a socket nobody serves), or one whose backlog is full
@@ -494,12 +496,15 @@ def scenario_off_screen(program, _entry):
 
 def scenario_few_files(program, _entry):
     """Few files allowed open (ulimit -n): a soft limit is raised to the hard one, so a right
-    answer's box opens and Return closes it; where the hard limit leaves too few, one line."""
+    answer's box opens and Return closes it; where the hard limit leaves too few, one line and
+    nothing else."""
     hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
     refusal = ("gridwise: too few files may be open at once (ulimit -n {}); the window needs 6 "
                "more for its message boxes")
     # soft limit, hard limit, the refusal (None: the window shows and its box closes)
-    rows = [(8, hard, None), (16, 16, None), (8, 8, refusal.format(8))]
+    # Below 8 the toolkit, started, would abort (5) or warn of a plug-in first (7).
+    rows = [(8, hard, None), (16, 16, None),
+            *((n, n, refusal.format(n)) for n in (5, 7, 8))]
     desktop = Desktop(program)
     failures = []
 
@@ -542,6 +547,61 @@ def scenario_few_files(program, _entry):
             finally:
                 process.terminate()
                 ended(process)
+    finally:
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def sanitized(program):
+    """Whether the program is built with AddressSanitizer, which reserves more address space
+    than any limit on it leaves."""
+    done = subprocess.run(["ldd", program], capture_output=True, text=True, timeout=WAIT)
+    return "libasan" in done.stdout
+
+
+def scenario_little_memory(program, _entry):
+    """Little address space allowed (ulimit -v, in KiB): a soft limit is raised to the hard one
+    and the window shows; a hard one too low is refused in one line (the toolkit would wait for
+    ever for a thread it cannot make, or crash)."""
+    if sanitized(program):
+        print("SKIP: the program is built with AddressSanitizer, which cannot run under ulimit -v")
+        raise SystemExit(xsession.SKIP)
+    unlimited = resource.RLIM_INFINITY
+    refusal = ("gridwise: too little memory may be used (ulimit -v {}); the window needs at "
+               "least 262144 (256 MiB)")
+    # soft limit, hard limit (KiB), the refusal (None: the window shows)
+    rows = [(100000, unlimited, None), (100000, 100000, refusal.format(100000)),
+            (105000, 105000, refusal.format(105000)), (262143, 262143, refusal.format(262143)),
+            (262144, 262144, None)]
+    desktop = Desktop(program)
+    failures = []
+
+    def limited(soft, hard):
+        def apply():
+            xsession.die_with_parent()
+            resource.setrlimit(resource.RLIMIT_AS, (soft * 1024, hard if hard == unlimited
+                                                    else hard * 1024))
+        return apply
+
+    try:
+        started = [(soft, hard, line, *desktop.start_apart([], {}, f"memory-{i}.log",
+                                                           limited(soft, hard)))
+                   for i, (soft, hard, line) in enumerate(rows)]
+        for soft, hard, line, process, log in started:
+            what = f"ulimit -Sv {soft} -Hv {'unlimited' if hard == unlimited else hard}"
+            if line is None:
+                row = windows_appear(desktop, [(what, process, log)])
+                failures += row
+                continue
+            status = ended(process)
+            with open(log) as f:
+                lines = f.read().splitlines()
+            if status != 1 or lines != [line]:
+                failures.append(f"{what}: status {status}, output {lines!r}; expected status 1 "
+                                f"and [{line!r}]")
+            else:
+                print(f"ok {what}: status 1, {line!r}")
     finally:
         desktop.stop()
     if failures:

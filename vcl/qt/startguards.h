@@ -22,6 +22,12 @@ void ReleaseMessages();
 void RefuseNoScreen();
 void RefuseShallowScreen();
 
+// Before the toolkit starts, each soft limit raised to its hard one: too
+// few files for the toolkit's start and a message box, or too little
+// address space for the toolkit's threads and the window's painting (the
+// toolkit would abort or wait for ever).
+void RefuseLimitsTooLowToStart();
+
 // Once the toolkit holds its connections open: too few files left to open
 // for a message box.
 void RefuseTooFewFiles();

@@ -30,6 +30,11 @@ int FreeFileSlots(int enough);
 // How many files the program may have open at once (POSIX: the soft limit).
 long long OpenFileLimit();
 
+// Lets the program reserve as much memory as the system allows it (POSIX:
+// the soft limit on its address space raised to the hard one); answers the
+// limit in KiB, as ulimit -v gives it, or nothing where there is none.
+std::optional<long long> RaiseAddressSpaceLimit();
+
 // The running program's file, "" when the system does not say.
 std::string ExecutablePath();
 
