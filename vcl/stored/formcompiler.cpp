@@ -84,16 +84,6 @@ constexpr bool FontStylesFillTheirBits() {
 }
 static_assert(FontStylesFillTheirBits());
 
-struct TColorName {
-  std::string_view Name;
-  TColor Color;
-};
-constexpr TColorName kColorNames[] = {
-    {"clBlack", clBlack},    {"clWhite", clWhite},   {"clLime", clLime},
-    {"clYellow", clYellow},  {"clAqua", clAqua},     {"clNavy", clNavy},
-    {"clPurple", clPurple},  {"clWindow", clWindow}, {"clWindowText", clWindowText},
-    {"clBtnFace", clBtnFace}};
-
 // Properties the stored format carries that have no effect on this toolkit.
 // Each is accepted where its class is, its value checked and dropped.
 enum class TOwner : std::uint8_t { AnyControl, Form, HeaderControl, ComboBox, HeaderSection };
@@ -292,9 +282,9 @@ void TCompiler::Value(TProperty stored, const TFormProperty& property) {
       FOut.String(Expect(property, TValueKind::String, "a string", *this).Text);
       return;
     case TKind::Color: {
-      const TColor color = Named<TColorName>(property, kColorNames).Color;
-      const auto* found = std::find(FormStream::kColors.begin(), FormStream::kColors.end(), color);
-      FOut.Byte(static_cast<std::uint8_t>(found - FormStream::kColors.begin()));
+      const FormStream::TNamedColor& named =
+          Named<FormStream::TNamedColor>(property, FormStream::kColors);
+      FOut.Byte(static_cast<std::uint8_t>(&named - FormStream::kColors.data()));
       return;
     }
     case TKind::Enum:

@@ -187,7 +187,7 @@ TColor TReader::Color() {
   const std::size_t start = FPos;
   const std::uint8_t index = Byte();
   if (index >= kColors.size()) Fail(start, "unknown colour number " + std::to_string(index));
-  return kColors[index];
+  return kColors[index].Color;
 }
 
 std::uint8_t TReader::Enum(TProperty property) {

@@ -187,10 +187,22 @@ constexpr std::string_view PropertyName(TProperty property) { return PropertyInf
 // The largest stored value of an Enum property (TAlignment, TFormBorderStyle, TPosition).
 constexpr std::uint8_t EnumLimit(TProperty property) { return PropertyInfo(property).Limit; }
 
-// The named colours a description may give, by their stored index.
-inline constexpr std::array<TColor, 10> kColors = {clBlack,      clWhite,  clLime,   clYellow,
-                                                   clAqua,       clNavy,   clPurple, clWindow,
-                                                   clWindowText, clBtnFace};
+// The named colours a description may give, each with its name there; a
+// colour's place is its stored index, so a new one goes at the end.
+struct TNamedColor {
+  std::string_view Name;
+  TColor Color;
+};
+inline constexpr std::array<TNamedColor, 10> kColors{{{"clBlack", clBlack},
+                                                      {"clWhite", clWhite},
+                                                      {"clLime", clLime},
+                                                      {"clYellow", clYellow},
+                                                      {"clAqua", clAqua},
+                                                      {"clNavy", clNavy},
+                                                      {"clPurple", clPurple},
+                                                      {"clWindow", clWindow},
+                                                      {"clWindowText", clWindowText},
+                                                      {"clBtnFace", clBtnFace}}};
 
 using TPropertySet = std::uint64_t;
 static_assert(kPropertyCount <= 64, "TPropertySet has a bit for each property");
