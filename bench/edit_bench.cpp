@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys in an answer box against the same keys in a plain QLineEdit, on real
 // widgets (offscreen): one key in a box holding 100,000 characters, and
-// 10,000 keys typed fast into an empty box.
+// 10,000 keys typed fast into an empty box. The plain line edit has our
+// boxes' font and one level of undo, so both do the same work.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/gwmain.h"
 #include "vcl/forms.h"
@@ -38,11 +42,46 @@ struct ShownForm {
   TEdit* box;
 };
 
-// A plain line edit on a window of its own, as the toolkit gives it, focused.
+// Plain Qt's line edit with one level of undo, as ours has: the text before
+// the last edit kept, the toolkit's own history dropped after each key.
+class OneUndoLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QString before = text();
+    QLineEdit::keyPressEvent(event);
+    if (isUndoAvailable()) {
+      undo_ = std::move(before);
+      const int caret = cursorPosition();
+      setText(text());  // the same text, no history
+      setCursorPosition(caret);
+    }
+  }
+
+ private:
+  QString undo_;
+};
+
+// The font our boxes show their text in, read off a box of a shown form.
+QFont BoxFont() {
+  auto* form = new TfrmGridwise(Application);
+  form->Load();
+  form->Show();
+  QCoreApplication::processEvents();
+  QFont font = form->edt00->Handle()->font();
+  delete form;
+  return font;
+}
+
+// A plain line edit on a window of its own, in our boxes' font, with one
+// level of undo, focused.
 struct PlainLineEdit {
-  PlainLineEdit() : window(new QWidget), edit(new QLineEdit(window.get())) {
+  PlainLineEdit() : window(new QWidget), edit(new OneUndoLineEdit(window.get())) {
     window->resize(428, 245);
     edit->setGeometry(28, 16, 40, 21);
+    edit->setFont(BoxFont());
     edit->setMaxLength(std::numeric_limits<int>::max());
     window->show();
     window->activateWindow();

@@ -4,6 +4,7 @@
 // verdict and a mode change clearing the grid.
 #include <benchmark/benchmark.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -242,7 +243,6 @@ void SetBase(QWidget* widget, const QColor& color) {
     SetBase(box, white);
   }
 }
-[[gnu::noinline]] void TimedFocusMove(QLineEdit* next) { next->setFocus(Qt::TabFocusReason); }
 
 void BM_FloorBuild(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) delete NewBareWindow();
@@ -272,26 +272,64 @@ void BM_FloorClear(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorClear)->Unit(benchmark::kMicrosecond);
 
-// Tab from one line edit to the next in the bare window: the toolkit's own
-// part of an exit event whose verdict lets the focus go.
-void BM_FloorFocusMove(benchmark::State& state) {
-  const std::unique_ptr<QWidget> window(NewBareWindow());
-  window->show();
-  window->activateWindow();
-  for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
-  const auto boxes = window->findChildren<QLineEdit*>();
-  QLineEdit* box = boxes[76];
-  QLineEdit* next = boxes[77];
-  box->setText(QStringLiteral("42"));
+// The plain Qt exit event: Tab from one line edit to the next in the bare
+// window, and the verdict's own toolkit work (message boxes aside, as for ours).
+struct FloorWindow {
+  FloorWindow() : window(NewBareWindow()) {
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+    const auto boxes = window->findChildren<QLineEdit*>();
+    box = boxes[76];
+    next = boxes[77];
+    white = box->palette().color(QPalette::Base);
+    const TColor color = ModeInfo(dmMultiplication).Color;
+    right = QColor(RedOf(color), GreenOf(color), BlueOf(color));
+  }
+  std::unique_ptr<QWidget> window;
+  QLineEdit* box;
+  QLineEdit* next;
+  QColor white, right;
+};
+
+// A right answer: the focus moves on and the box is coloured.
+[[gnu::noinline]] void TimedExitRight(QLineEdit* box, QLineEdit* next, const QColor& right) {
+  next->setFocus(Qt::TabFocusReason);
+  SetBase(box, right);
+}
+// A wrong answer: the focus comes back with the text selected.
+[[gnu::noinline]] void TimedExitWrong(QLineEdit* box, QLineEdit* next) {
+  next->setFocus(Qt::TabFocusReason);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
+void BM_FloorExitRight(benchmark::State& state) {
+  const FloorWindow floor;
+  floor.box->setText(QStringLiteral("42"));
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
-    box->setFocus(Qt::OtherFocusReason);
+    SetBase(floor.box, floor.white);
+    floor.box->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    TimedFocusMove(next);
+    TimedExitRight(floor.box, floor.next, floor.right);
   }
-  if (!next->hasFocus()) state.SkipWithError("the focus did not move");
+  if (!floor.next->hasFocus()) state.SkipWithError("the focus did not move");
 }
-BENCHMARK(BM_FloorFocusMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorExitRight)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorExitWrong(benchmark::State& state) {
+  const FloorWindow floor;
+  floor.box->setText(QStringLiteral("43"));
+  floor.box->setFocus(Qt::OtherFocusReason);
+  int n = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    TimedExitWrong(floor.box, floor.next);
+    if (++n % 256 == 0) QCoreApplication::processEvents();
+  }
+  if (!floor.box->hasFocus()) state.SkipWithError("the focus did not come back");
+}
+BENCHMARK(BM_FloorExitWrong)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a message box takes to be on the screen, for the texts that are
 // hardest to lay out, up to 1 MiB: from the call that reports a pasted text
-// as no number until the box has painted itself once (offscreen); and the
+// as no number until the box has painted itself once (in a real X window
+// when make bench runs it, offscreen by default); and the
 // whole answer, from Tab out of a box holding the text, which adds what the
 // toolkit's line edit spends on it.
 #include <benchmark/benchmark.h>
@@ -45,6 +46,8 @@ const std::string kAlef = "\xD7\x90";             // Hebrew letter alef
 const std::string kRingAbove = "\xCC\x8A";        // combining ring above
 const std::string kRightToLeft = "\xE2\x80\xAE";  // right-to-left override
 const std::string kIdeograph = "\xE4\xB8\xAD";    // a CJK ideograph
+// An Arabic word (marhaban), joined and shaped, between Latin words and digits.
+const std::string kArabicAndLatin = "12 plus \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 x7 ";
 
 // Notices the first paint of the open box; the next timer tick comes after
 // the whole box is painted.
@@ -158,6 +161,8 @@ BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, tabs_1MiB, Repeated("\t", kMiB - 2, "12
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, mixed_direction_1MiB,
                   Repeated(std::string(15, 'a') + kAlef, kMiB))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, arabic_and_latin_1MiB, Repeated(kArabicAndLatin, kMiB))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MessageBoxOnScreen, combining_marks_1MiB,
                   Then("e", Repeated(kRingAbove, kMiB - 1)))
     ->Unit(benchmark::kMillisecond);
@@ -176,6 +181,14 @@ BENCHMARK_CAPTURE(BM_AnswerOnScreen, digits_1MiB, std::string(kMiB, '7'))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnswerOnScreen, mixed_direction_1MiB,
                   Repeated(std::string(15, 'a') + kAlef, kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, arabic_and_latin_32k, Repeated(kArabicAndLatin, 32768))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerOnScreen, arabic_and_latin_1MiB, Repeated(kArabicAndLatin, kMiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, arabic_and_latin_32k, Repeated(kArabicAndLatin, 32768))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FloorRefocus, arabic_and_latin_1MiB, Repeated(kArabicAndLatin, kMiB))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FloorRefocus, mixed_direction_32k, std::string(16383, 'a') + kAlef)
     ->Unit(benchmark::kMillisecond);

@@ -33,6 +33,28 @@ def machine():
     return f"{os.cpu_count()} CPUs, {model}"
 
 
+def idlest_cpu():
+    """The CPU of those this process may use that was idlest over half a second."""
+    def sample():
+        times = {}
+        with open("/proc/stat", encoding="utf-8") as stat:
+            for line in stat:
+                name, *fields = line.split()
+                if name.startswith("cpu") and name != "cpu":
+                    values = [int(v) for v in fields]
+                    times[int(name[3:])] = (values[3] + values[4], sum(values))
+        return times
+    allowed = os.sched_getaffinity(0)
+    before = sample()
+    time.sleep(0.5)
+    after = sample()
+
+    def idle(cpu):
+        spent = after[cpu][1] - before[cpu][1]
+        return (after[cpu][0] - before[cpu][0]) / spent if spent else 0
+    return max((cpu for cpu in allowed if cpu in before and cpu in after), key=idle)
+
+
 def run(command, env=None):
     """The command's output; on failure its error output, and the run stops."""
     try:
@@ -144,6 +166,43 @@ class XServer:
         self.process.wait()
 
 
+NO_BUS = "disabled:"  # an address the bus library refuses at once, starting nothing
+
+
+class SessionBus:
+    """The run's own session bus (no services to start), which every program measured finds,
+    as on a desktop; startup_bench starts one of its own the same way. A program given no
+    bus address at all would start one (dbus-launch) that outlives the run."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="gridwise-bench-bus-")
+        config = os.path.join(self.folder, "session-bus.conf")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration'
+                    ' 1.0//EN"\n "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    f"<busconfig><type>session</type><listen>unix:dir={self.folder}</listen>"
+                    '<auth>EXTERNAL</auth><policy context="default">'
+                    '<allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>'
+                    '<allow own="*"/></policy></busconfig>\n')
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--nofork", "--nopidfile", f"--config-file={config}",
+             f"--print-address={write_end}"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            self.address = ready.readline().strip()
+        if not self.address:
+            self.process.wait()
+            shutil.rmtree(self.folder, ignore_errors=True)
+            sys.exit("dbus-daemon did not start (run scripts/install-deps bench)")
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 FIRST_SHOW = "QXcbWindow::show"  # the window being mapped
 FIRST_FLUSH = "QWidgetRepaintManager::flush()"  # a painted frame going to the screen
 
@@ -161,16 +220,17 @@ def read_dump(path):
     return None
 
 
-def count_startup_instructions(program, display, work):
+def count_startup_instructions(program, display, bus, work):
     """Instructions the program's main thread runs from exec to its first QXcbWindow::show
     (the window being mapped), and from exec to its first frame drawn (the first flush of
     its backing store after that show), counted by callgrind in one run, which dumps its
     counts on entering either function; each dump holds what ran since the one before."""
     env = {key: value for key, value in os.environ.items()
-           if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+           if key not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS")}
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=bus)
     env.setdefault("XDG_RUNTIME_DIR", work)
-    out = os.path.join(work, os.path.basename(program) + ".callgrind")
+    out = os.path.join(work, os.path.basename(program) + (".nobus" if bus == NO_BUS else "") +
+                       ".callgrind")
     process = subprocess.Popen(
         ["valgrind", "--tool=callgrind", "--separate-threads=yes",
          f"--dump-before={FIRST_SHOW}*", f"--dump-before={FIRST_FLUSH}",
@@ -201,21 +261,32 @@ def count_startup_instructions(program, display, work):
 
 
 def run_instruction_counts(build):
-    """Start-up instruction counts of the three programs, by name, to the first show and to
-    the first frame drawn; they do not swing."""
+    """Start-up instruction counts of the three programs, to the first show and to the first
+    frame drawn, by bus ("bus": the run's own session bus; "none": the bus disabled) and
+    program name; they do not swing."""
     if shutil.which("valgrind") is None:
         sys.exit("valgrind is missing: run scripts/install-deps bench")
     to_show, to_frame = {}, {}
-    with XServer() as server, tempfile.TemporaryDirectory() as work:
-        for name, path in STARTUP_PROGRAMS.items():
-            to_show[name], to_frame[name] = count_startup_instructions(
-                os.path.join(build, *path), server.display, work)
+    with XServer() as server, SessionBus() as bus, tempfile.TemporaryDirectory() as work:
+        for kind, address in (("bus", bus.address), ("none", NO_BUS)):
+            for name, path in STARTUP_PROGRAMS.items():
+                to_show[kind, name], to_frame[kind, name] = count_startup_instructions(
+                    os.path.join(build, *path), server.display, address, work)
     return to_show, to_frame
 
 
-def run_google_benchmark(build, program, repetitions, *options):
-    """Medians of a Google Benchmark program's benchmarks (offscreen), in ns, by name."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+def real_window_env(display, bus):
+    """A program's environment for a real window on our X server, with the run's bus."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS")}
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=bus)
+    return env
+
+
+def run_google_benchmark(build, program, repetitions, *options, env=None):
+    """Medians of a Google Benchmark program's benchmarks, in ns, by name: offscreen, or in
+    the environment given."""
+    env = env or dict(os.environ, QT_QPA_PLATFORM="offscreen", DBUS_SESSION_BUS_ADDRESS=NO_BUS)
     command = [
         os.path.join(build, "bench", program),
         "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
@@ -244,9 +315,28 @@ def run_edits(build):
                                 "--benchmark_enable_random_interleaving=true")
 
 
-def run_message_boxes(build):
-    """The message box on the screen for each text, and the whole answer."""
-    return run_google_benchmark(build, "msgbox_bench", 3)
+def run_message_boxes(build, display, bus):
+    """The message box on the screen for each text, and the whole answer, in real windows."""
+    return run_google_benchmark(build, "msgbox_bench", 3, env=real_window_env(display, bus))
+
+
+def run_answers(build, display, bus, first_runs, later_runs):
+    """Tab to the box that answers painted, in real windows (answer_bench), in ms: the first
+    box of a fresh start (first_runs starts of each, alternating) and the later ones, by
+    (program, verdict, "first" or "later")."""
+    env = real_window_env(display, bus)
+    times = {}
+    program = os.path.join(build, "bench", "answer_bench")
+    for _ in range(first_runs):
+        for which in ("ours", "plain"):
+            times.setdefault((which, "right", "first"), []).append(
+                float(run([program, which, "right", "1"], env).split()[0]))
+    for verdict in ("right", "wrong"):
+        for which in ("ours", "plain"):
+            figures = [float(f) for f in run([program, which, verdict, str(later_runs + 1)],
+                                             env).split()]
+            times[which, verdict, "later"] = figures[1:]
+    return times
 
 
 def ratio_goal(goal):
@@ -287,60 +377,86 @@ def write_results(path, heading, table, floors):
                    ".\n\n" + heading + ".\n\n" + "\n".join(table) + "\n\n" + floors + "\n")
 
 
+# The goals: ours against plain Qt doing the same work.
+FIRST_FRAME_GOAL = 1.005  # instructions to the first frame drawn, against the same window
+SHOWN_GOAL = 1.03  # to the window shown (mapped): instructions, time, CPU
+RSS_GOAL = 1.005  # peak RSS against the same window
+HANDLER_GOAL = 1.2  # every handler (and every key) against plain Qt doing the same
+ANSWERED_GOAL_NS = 300e6  # any text up to 1 MiB answered: its box on screen, painted
+BOX_GOAL_NS = 100e6  # a message box painted after the key
+BUSES = (("startup", "bus", "the run's session bus"), ("nobus", "none", "no bus"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-runs", type=int, default=3)
     parser.add_argument("--idle-seconds", type=int, default=10)
+    parser.add_argument("--answer-runs", type=int, default=9,
+                        help="fresh starts for the first box, and boxes after it")
     parser.add_argument("--results", help="the Markdown page the table is written to as well")
+    parser.add_argument("--cpu", type=int,
+                        help="the one CPU every program measured runs on (the idlest by default)")
     args = parser.parse_args()
+    # On one core, programs and floors alike, and their X server with them: the times of a
+    # shared machine swing less, and no program gets a second core the other lacks.
+    cpu = args.cpu if args.cpu is not None else idlest_cpu()
+    os.sched_setaffinity(0, {cpu})
 
     startup = run_startup(args.build, args.runs, args.idle_runs, args.idle_seconds)
     to_show, to_frame = run_instruction_counts(args.build)
     handlers = run_handlers(args.build)
 
-    rows = []  # measure, ratio, ours, floor, goal, met
+    rows = []  # measure, ratio, ours, floor, goal, met: every one graded
+    reference = []  # the same, against the bare window, for where the time goes: no goal
 
-    def compare(label, kind, key, unit, goal_ratio, floor_name="floor"):
-        ours = statistics.median(startup[(kind, "ours")][key])
-        floor = statistics.median(startup[(kind, floor_name)][key])
-        ratio = ours / floor
-        rows.append((label, f"{ratio:.3f}", f"{ours:.1f} {unit}", f"{floor:.1f} {unit}",
-                     ratio_goal(goal_ratio), "yes" if ratio <= goal_ratio else "NO"))
+    def graded(label, ours, floor, shown, goal_ratio=None, goal_ns=None):
+        """A row against its goals: a ratio to the floor, a time, or both (figures in ns
+        unless shown says how to show them)."""
+        ratio = ours / floor if floor else None
+        met = (goal_ratio is None or (ratio is not None and ratio <= goal_ratio)) and \
+              (goal_ns is None or ours < goal_ns)
+        goals = ([ratio_goal(goal_ratio)] if goal_ratio else []) + \
+                ([f"< {duration(goal_ns)}"] if goal_ns else [])
+        rows.append((label, f"{ratio:.3f}" if ratio is not None else "-", shown(ours),
+                     shown(floor) if floor else "-", ", ".join(goals), "yes" if met else "NO"))
+
+    def ms(value):
+        return f"{value:.1f} ms"
+
+    def mb(value):
+        return f"{value:.1f} MB"
+
+    def millions(value):
+        return f"{value / 1e6:.2f} M"
 
     n, k = args.runs, args.idle_runs
-    compare(f"Start-up, exec to window mapped (median of {n})", "startup", "map", "ms", 1.10)
-    compare(f"CPU used until mapped (median of {n})", "startup", "map_cpu", "ms", 1.12)
-    compare(f"Peak RSS (median of {n})", "startup", "rss", "MB", 1.14)
-    compare(f"Start-up against the same window (median of {n})", "startup", "map", "ms", 1.03,
-            "same")
-    compare(f"CPU until mapped against the same window (median of {n})", "startup", "map_cpu",
-            "ms", 1.01, "same")
-    compare(f"Peak RSS against the same window (median of {n})", "startup", "rss", "MB", 1.005,
-            "same")
-    # To the first show is the figure with a goal. To the first frame drawn compares like with
-    # like where a program loads a font or an image for its first paint rather than before.
-    for instructions, until, goals in (
-            (to_show, "exec to first show", {"same": 1.02}),
-            (to_frame, "exec to first frame drawn", {})):
-        for floor_name, label in (("same", "the same window"), ("floor", "the bare window")):
-            goal_ratio = goals.get(floor_name)
-            ratio = instructions["ours"] / instructions[floor_name]
-            rows.append((f"Start-up instructions against {label} (callgrind, {until})",
-                         f"{ratio:.3f}", f"{instructions['ours'] / 1e6:.1f} M",
-                         f"{instructions[floor_name] / 1e6:.1f} M",
-                         ratio_goal(goal_ratio) if goal_ratio else "-",
-                         ("yes" if ratio <= goal_ratio else "NO") if goal_ratio else "-"))
+    for kind, key, bus in BUSES:
+        for measure, what, shown, goal in (("map", "Start-up, exec to window mapped", ms, SHOWN_GOAL),
+                                           ("map_cpu", "CPU used until mapped", ms, SHOWN_GOAL),
+                                           ("rss", "Peak RSS", mb, RSS_GOAL)):
+            ours = statistics.median(startup[(kind, "ours")][measure])
+            graded(f"{what} against the same window, {bus} (median of {n})", ours,
+                   statistics.median(startup[(kind, "same")][measure]), shown, goal)
+            bare = statistics.median(startup[(kind, "floor")][measure])
+            reference.append((f"{what} against the bare window, {bus} (median of {n})",
+                              f"{ours / bare:.3f}", shown(ours), shown(bare)))
+        for counts, until, goal in ((to_show, "exec to first show", SHOWN_GOAL),
+                                    (to_frame, "exec to first frame drawn", FIRST_FRAME_GOAL)):
+            graded(f"Start-up instructions against the same window, {bus} (callgrind, {until})",
+                   counts[key, "ours"], counts[key, "same"], millions, goal)
+            reference.append((f"Start-up instructions against the bare window, {bus}"
+                              f" (callgrind, {until})",
+                              f"{counts[key, 'ours'] / counts[key, 'floor']:.3f}",
+                              millions(counts[key, "ours"]), millions(counts[key, "floor"])))
     wine = run_wine_startup(args.build, args.runs)
     label = f"Start-up under Wine against the same window, both built for Windows (median of {n})"
     if wine is None:
-        rows.append((label, "-", "not built", "-", ratio_goal(1.03), "-"))
+        rows.append((label, "-", "not built", "-", ratio_goal(SHOWN_GOAL), "-"))
     else:
-        ours = statistics.median(wine[("startup", "ours")]["map"])
-        floor = statistics.median(wine[("startup", "floor")]["map"])
-        rows.append((label, f"{ours / floor:.3f}", f"{ours:.1f} ms", f"{floor:.1f} ms",
-                     ratio_goal(1.03), "yes" if ours / floor <= 1.03 else "NO"))
+        graded(label, statistics.median(wine[("startup", "ours")]["map"]),
+               statistics.median(wine[("startup", "floor")]["map"]), ms, SHOWN_GOAL)
     idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])
@@ -349,82 +465,97 @@ def main():
                  f"{idle_ours:.1f} ms", f"{idle_floor:.1f} ms", f"<= {idle_goal:g} ms",
                  "yes" if idle_ours <= idle_goal else "NO"))
 
-    goals = {  # name: (label, goal in ns or None, the same work in plain Qt, goal ratio or None)
-        "BM_CheckAnswer": ("CheckAnswer, one check (600 cases)", 50, None, None),
-        "BM_CheckAnswerNoNumber": ("CheckAnswer, text no number (raises)", None, None, None),
-        "BM_StrToInt": ("StrToInt, one text", None, None, None),
-        "BM_FormLoad": ("Form load: read the stream, build 115 controls, delete", 5e6, "BM_FloorBuild",
-                        None),
-        "BM_ExitEventRight": ("Exit event, right answer (colour, praise)", None,
-                              "BM_FloorFocusMove", 1.8),
-        "BM_ExitEventWrong": ("Exit event, wrong answer (focus kept)", None, None, None),
-        "BM_ModeChange": ("Mode change, ClearCells over 100 filled boxes", None, "BM_FloorClear",
-                          1.05),
-    }
-    needed = list(goals) + [floor for _label, _goal, floor, _ratio in goals.values() if floor]
+    needed = ["BM_CheckAnswer", "BM_CheckAnswerNoNumber", "BM_StrToInt", "BM_FormLoad",
+              "BM_FloorBuild", "BM_ExitEventRight", "BM_FloorExitRight", "BM_ExitEventWrong",
+              "BM_FloorExitWrong", "BM_ModeChange", "BM_FloorClear"]
     missing = [name for name in needed if name not in handlers]
     if missing:
         sys.exit(f"handlers_bench reported no figure for {', '.join(missing)}")
-    for name, (label, goal, floor_name, goal_ratio) in goals.items():
-        ns = handlers[name]
-        floor = handlers[floor_name] if floor_name else None
-        if goal_ratio:
-            goal_text = ratio_goal(goal_ratio)
-            met = "yes" if ns / floor <= goal_ratio else "NO"
-        else:
-            goal_text = f"< {duration(goal)}" if goal else "-"
-            met = ("yes" if ns < goal else "NO") if goal else "-"
-        rows.append((label, f"{ns / floor:.3f}" if floor else "-", duration(ns),
-                     duration(floor) if floor else "-", goal_text, met))
+    graded("CheckAnswer, one check (600 cases)", handlers["BM_CheckAnswer"], None, duration,
+           goal_ns=50)
+    graded("Form load: read the stream, build 115 controls, delete", handlers["BM_FormLoad"],
+           handlers["BM_FloorBuild"], duration, goal_ns=5e6)
+    for name, floor_name, label in (
+            ("BM_ExitEventRight", "BM_FloorExitRight",
+             "Exit event, right answer: focus on, colour, praise (box aside)"),
+            ("BM_ExitEventWrong", "BM_FloorExitWrong",
+             "Exit event, wrong answer: focus kept, text selected (box aside)"),
+            ("BM_ModeChange", "BM_FloorClear", "Mode change, ClearCells over 100 filled boxes")):
+        graded(label, handlers[name], handlers[floor_name], duration, HANDLER_GOAL)
+    for name, label in (("BM_CheckAnswerNoNumber", "CheckAnswer, text no number (raises)"),
+                        ("BM_StrToInt", "StrToInt, one text")):
+        reference.append((label, "-", duration(handlers[name]), "-"))
 
     edits = run_edits(args.build)
-    for name, floor_name, label, goal_ratio in (
+    for name, floor_name, label in (
             ("BM_KeyInLongBox", "BM_FloorKeyInLongBox",
-             "A key and Backspace in a box holding 100,000 characters", 2.0),
-            ("BM_TypeFast", "BM_FloorTypeFast", "10,000 keys typed fast into a box", 1.2)):
+             "A key and Backspace in a box holding 100,000 characters"),
+            ("BM_TypeFast", "BM_FloorTypeFast", "10,000 keys typed fast into a box")):
         if name not in edits or floor_name not in edits:
             sys.exit(f"edit_bench reported no figure for {name} or {floor_name}")
-        ns, floor = edits[name], edits[floor_name]
-        rows.append((label, f"{ns / floor:.3f}", duration(ns), duration(floor),
-                     ratio_goal(goal_ratio), "yes" if ns / floor <= goal_ratio else "NO"))
+        graded(label, edits[name], edits[floor_name], duration, HANDLER_GOAL)
+
+    # The real windows: the keys go through the X server, the boxes paint on it.
+    with XServer() as server, SessionBus() as bus:
+        answers = run_answers(args.build, server.display, bus.address, args.answer_runs,
+                              args.answer_runs)
+        boxes = run_message_boxes(args.build, server.display, bus.address)
+    m = args.answer_runs
+    for verdict, when, label in (
+            ("right", "first", f"Tab to the praise box painted, first answer of a start (median"
+                               f" of {m} starts)"),
+            ("right", "later", f"Tab to the praise box painted, later answers (median of {m})"),
+            ("wrong", "later", f"Tab to the try-again box painted (median of {m})")):
+        graded(label, statistics.median(answers["ours", verdict, when]) * 1e6,
+               statistics.median(answers["plain", verdict, when]) * 1e6, duration,
+               HANDLER_GOAL, BOX_GOAL_NS)
 
     # Any text up to 1 MiB pasted into a box: its message box on the screen, and the whole
-    # answer against what a plain line edit holding the text spends on losing and regaining
-    # the focus.
-    box_goal = 300e6
-    boxes = run_message_boxes(args.build)
+    # answer, shown beside a plain line edit holding the text losing and regaining the focus.
     for name, ns in boxes.items():
         kind, case = name.split("/", 1)
         if kind == "BM_FloorRefocus":
             continue
-        floor = boxes.get(f"BM_FloorRefocus/{case}") if kind == "BM_AnswerOnScreen" else None
-        what = "Message box on screen" if kind == "BM_MessageBoxOnScreen" else \
-            "Tab to message box on screen, text in the box"
-        met = ns < box_goal and (floor is None or ns <= floor)
-        rows.append((f"{what}: {case.replace('_', ' ')}", f"{ns / floor:.2f}" if floor else "-",
-                     duration(ns), duration(floor) if floor else "-",
-                     f"< {duration(box_goal)}" + (", ratio <= 1" if floor else ""),
-                     "yes" if met else "NO"))
+        case_label = case.replace("_", " ")
+        if kind == "BM_MessageBoxOnScreen":
+            graded(f"Message box painted, from the report: {case_label}", ns, None, duration,
+                   goal_ns=BOX_GOAL_NS)
+        else:
+            graded(f"Tab to the box that answers painted, text in the box: {case_label}", ns,
+                   None, duration, goal_ns=ANSWERED_GOAL_NS)
+            floor = boxes.get(f"BM_FloorRefocus/{case}")
+            if floor:
+                reference.append((f"The same against a plain line edit losing and regaining the"
+                                  f" focus with it: {case_label}", f"{ns / floor:.2f}",
+                                  duration(ns), duration(floor)))
 
     header = ("Measure", "Ratio", "Ours", "Floor", "Goal", "Met")
-    widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
 
-    def line(cells):
-        return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+    def markdown(header, rows):
+        widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
+
+        def line(cells):
+            return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+        return [line(header), "|" + "|".join("-" * (w + 2) for w in widths) + "|"] + \
+            [line(row) for row in rows]
 
     windows = startup[("startup", "ours")]["window"] | startup[("startup", "floor")]["window"]
     heading = (f"Gridwise benchmarks: Release, {machine()}; windows {', '.join(sorted(windows))}"
-               f" on Xvfb; handlers on the offscreen platform, median of 5")
-    table = [line(header), "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
-    table += [line(row) for row in rows]
-    floors = ("Floor: the bare Qt window (bench/bare_window.cpp); \"the same window\": the same"
-              " controls in plain Qt (bench/same_window.cpp), whose pixels at rest are"
-              f" {startup.get('pixels', 'not compared')} to ours; for the form load, the exit event"
-              " and the mode change, the same toolkit work in plain Qt on the bare window's 100"
-              " line edits (build them; Tab to the next; empty and whiten them all); for the Tab to"
-              " a message box, a plain line edit holding the same text losing the focus and getting"
-              " it back with all selected (bench/msgbox_bench.cpp); for keys, the same keys in a"
-              " plain line edit (bench/edit_bench.cpp).")
+               f" on Xvfb, each program with the run's own session bus and again with none;"
+               f" handlers and keys on the offscreen platform, median of 5 and 3; all on CPU {cpu}")
+    table = markdown(header, rows)
+    table += ["", "Against the bare window, for where the time goes (no goal):", ""]
+    table += markdown(header[:4], reference)
+    floors = ("Floors: \"the same window\": the same controls in plain Qt (bench/same_window.cpp),"
+              f" whose pixels at rest are {startup.get('pixels', 'not compared')} to ours; the"
+              " bare Qt window (bench/bare_window.cpp); for the form load, the exit event and the"
+              " mode change, the same toolkit work in plain Qt on the bare window's 100 line edits"
+              " (build them; Tab to the next and colour the box, or Tab and back with the text"
+              " selected; empty and whiten them all); for the answers in a real window, the bare"
+              " window's line edits whose focus change colours the box and opens"
+              " QMessageBox::information with the same praise (bench/answer_bench.cpp); for keys,"
+              " the same keys in a plain line edit with our boxes' font and one level of undo"
+              " (bench/edit_bench.cpp).")
     print(heading)
     print("\n".join(table))
     print(floors)

@@ -13,6 +13,12 @@
 // waiting. Runs alternate between the programs. Output is one line per
 // run, tab separated, for bench/run_bench.py to summarise. With SAME, a last
 // line says whether its window shows the very pixels ours does.
+//
+// Every program finds the same session bus, a private one started for the
+// run as a desktop has one ("startup" and "idle" runs); the "nobus" runs
+// start them again with the bus disabled for all. A program left without
+// any bus address would start a bus of its own (dbus-launch), which would
+// outlive the run. Everything started here is stopped before it ends.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -110,6 +116,63 @@ class RuntimeDir {
 
  private:
   std::string path_ = "/tmp/gridwise-bench-XXXXXX";
+};
+
+// The run's own session bus: a daemon with no services to start, so nothing
+// but the programs themselves talks on it, stopped at the end.
+class SessionBus {
+ public:
+  explicit SessionBus(const std::string& folder) {
+    const std::string config = folder + "/session-bus.conf";
+    if (FILE* file = std::fopen(config.c_str(), "w"); file != nullptr) {
+      std::fprintf(file,
+                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                   "1.0//EN\"\n \"http://www.freedesktop.org/standards/dbus/1.0/"
+                   "busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:dir=%s</listen>"
+                   "<auth>EXTERNAL</auth><policy context=\"default\">"
+                   "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n",
+                   folder.c_str());
+      std::fclose(file);
+    } else {
+      Fail("cannot write " + config);
+    }
+    int ready[2];
+    if (pipe(ready) != 0) Fail("pipe");
+    pid_ = fork();
+    if (pid_ < 0) Fail("fork");
+    if (pid_ == 0) {
+      close(ready[0]);
+      // What it cannot raise as root (its file limit) is no news either.
+      if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDERR_FILENO);
+      const std::string print = "--print-address=" + std::to_string(ready[1]);
+      const std::string file = "--config-file=" + config;
+      execlp("dbus-daemon", "dbus-daemon", "--nofork", "--nopidfile", file.c_str(), print.c_str(),
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    char ch = 0;
+    while (read(ready[0], &ch, 1) == 1 && ch != '\n') address_ += ch;
+    close(ready[0]);
+    if (address_.empty()) {
+      waitpid(pid_, nullptr, 0);
+      throw std::runtime_error("dbus-daemon did not start (is it installed?)");
+    }
+  }
+  ~SessionBus() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  SessionBus(const SessionBus&) = delete;
+  SessionBus& operator=(const SessionBus&) = delete;
+
+  [[nodiscard]] const std::string& Address() const { return address_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string address_;
 };
 
 struct Run {
@@ -220,19 +283,27 @@ class Watcher {
   Atom pidAtom_, protocolsAtom_, deleteAtom_;
 };
 
-// The environment both programs start in: our X server, the X platform,
-// and a runtime directory of their own when the caller has none.
-std::vector<std::string> ChildEnvironment(const std::string& display, const std::string& runtime) {
+// The address that makes the bus library give up at once, starting nothing.
+constexpr const char* kNoBus = "disabled:";
+
+// The environment all programs start in: our X server, the X platform, the
+// session bus given (none of the caller's, and no accessibility bus: the
+// toolkit asks the session bus for it), and a runtime directory of their own
+// when the caller has none.
+std::vector<std::string> ChildEnvironment(const std::string& display, const std::string& bus,
+                                          const std::string& runtime) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     if (entry.starts_with("DISPLAY=") || entry.starts_with("QT_QPA_PLATFORM=") ||
-        entry.starts_with("WAYLAND_DISPLAY="))
+        entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("DBUS_SESSION_BUS_ADDRESS=") ||
+        entry.starts_with("AT_SPI_BUS_ADDRESS="))
       continue;
     env.push_back(entry);
   }
   env.emplace_back("DISPLAY=" + display);
   env.emplace_back("QT_QPA_PLATFORM=xcb");
+  env.emplace_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) env.push_back("XDG_RUNTIME_DIR=" + runtime);
   return env;
 }
@@ -366,7 +437,9 @@ int Main(int argc, char** argv) {
   const XServer server;
   Watcher watcher(server.Name());
   const RuntimeDir runtime;
-  const auto env = ChildEnvironment(server.Name(), runtime.Path());
+  const SessionBus bus(runtime.Path());
+  const auto env = ChildEnvironment(server.Name(), bus.Address(), runtime.Path());
+  const auto envNoBus = ChildEnvironment(server.Name(), kNoBus, runtime.Path());
   const char* names[] = {"ours", "floor", "same"};
   const std::size_t count = programs.size();
 
@@ -381,8 +454,10 @@ int Main(int argc, char** argv) {
   for (std::size_t p = 0; p < count; ++p)
     report("warmup", p, 0, RunOnce(watcher, programs[p], env, 0ms));
   for (int i = 1; i <= runs; ++i)
-    for (std::size_t p = 0; p < count; ++p)
+    for (std::size_t p = 0; p < count; ++p) {
       report("startup", p, i, RunOnce(watcher, programs[p], env, 0ms));
+      report("nobus", p, i, RunOnce(watcher, programs[p], envNoBus, 0ms));
+    }
   for (int i = 1; i <= idleRuns; ++i)
     for (std::size_t p = 0; p < 2; ++p)
       report("idle", p, i, RunOnce(watcher, programs[p], env, std::chrono::seconds(idleSeconds)));
