@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>فريق Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>صحيح</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Tým Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>správně</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise-holdet</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>rigtigt</translation>
+    </message>
 </context>
 </TS>

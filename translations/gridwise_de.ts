@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise-Team</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
 </context>
 </TS>

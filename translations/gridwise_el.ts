@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Η ομάδα του Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>σωστό</translation>
+    </message>
 </context>
 </TS>

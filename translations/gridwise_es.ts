@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>El equipo de Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
 </context>
 </TS>

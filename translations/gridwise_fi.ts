@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise-tiimi</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>oikein</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>L&apos;équipe Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>צוות Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>נכון</translation>
+    </message>
 </context>
 </TS>

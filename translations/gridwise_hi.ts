@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise टीम</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>सही</translation>
+    </message>
 </context>
 </TS>

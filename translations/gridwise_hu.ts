@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>A Gridwise csapata</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>helyes</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Tim Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>benar</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Il team di Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise チーム</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>せいかい</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise 팀</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>정답</translation>
+    </message>
 </context>
 </TS>

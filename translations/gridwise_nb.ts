@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise-teamet</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>riktig</translation>
+    </message>
 </context>
 </TS>

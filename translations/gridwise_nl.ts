@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Het Gridwise-team</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>goed</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Zespół Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
 </context>
 </TS>

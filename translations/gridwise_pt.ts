@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>A equipa Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
 </context>
 </TS>

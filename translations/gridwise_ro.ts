@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Echipa Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>corect</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Команда Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise ekibi</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>doğru</translation>
+    </message>
 </context>
 </TS>

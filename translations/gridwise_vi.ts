@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Nhóm Gridwise</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>đúng</translation>
+    </message>
 </context>
 </TS>

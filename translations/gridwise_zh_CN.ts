@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise 团队</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>对</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,9 @@
         <source>Gridwise team</source>
         <translation>Gridwise 團隊</translation>
     </message>
+    <message>
+        <source>right</source>
+        <translation>對</translation>
+    </message>
 </context>
 </TS>

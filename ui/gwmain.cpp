@@ -32,6 +32,9 @@ TfrmGridwise::TfrmGridwise(TComponent* AOwner)
 namespace {
 const TResourceString SModeBoxName{"TfrmGridwise", "SModeBoxName",
                                    QT_TRANSLATE_NOOP("TfrmGridwise", "Mode")};
+// What a screen reader adds to a box answered right, as its colour shows it.
+const TResourceString SRightAnswer{"TfrmGridwise", "SRightAnswer",
+                                   QT_TRANSLATE_NOOP("TfrmGridwise", "right")};
 }  // namespace
 
 void TfrmGridwise::FormCreate(TObject* /*Sender*/) {
@@ -99,4 +102,10 @@ std::string TfrmGridwise::AccessibleName(const TControl* control) const {
   const TBoxOperands operands = BoxOperands(TAnswerBox{box->Name(), box->Tag});
   return Format(LoadResString(kDrillModesContext, ModeInfo(FMode).Spoken),
                 {IntToStr(operands.Column), IntToStr(operands.Row)});
+}
+
+std::string TfrmGridwise::AccessibleDescription(const TControl* control) const {
+  const auto* box = dynamic_cast<const TEdit*>(control);
+  if (box == nullptr || box->Color() != ModeInfo(FMode).Color) return {};
+  return LoadResString(SRightAnswer);
 }

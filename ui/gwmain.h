@@ -30,6 +30,8 @@ class TfrmGridwise : public TfrmGridwiseFields {
   // What a screen reader calls a control: a box by the fact it stands for
   // in the current mode ("3 times 4"), the mode box by its purpose.
   [[nodiscard]] std::string AccessibleName(const TControl* control) const override;
+  // What it adds of a box: that it was answered right, as its colour shows.
+  [[nodiscard]] std::string AccessibleDescription(const TControl* control) const override;
 
  private:
   TDrillMode FMode;

@@ -28,6 +28,13 @@ QString SpokenNameOf(const QWidget* widget) {
   return form != nullptr ? ToQt(form->SpokenName(control)) : QString();
 }
 
+// What a screen reader says of a control after its name and text: the form's.
+QString SpokenDescriptionOf(const QWidget* widget) {
+  TWinControl* control = ControlOf(const_cast<QWidget*>(widget));
+  TForm* form = control != nullptr ? control->ParentForm() : nullptr;
+  return form != nullptr ? ToQt(form->SpokenDescription(control)) : QString();
+}
+
 // On this platform the toolkit gives a combo box its text as its name; a
 // mode box with a name of its own says it, and its text is its value.
 class NamedComboBox : public QAccessibleWidget {
@@ -103,6 +110,8 @@ class NamedEdit : public QAccessibleWidget,
       QString name = SpokenNameOf(edit());
       if (!name.isEmpty()) return name;
     }
+    if (kind == QAccessible::Description && dynamic_cast<const ControlLink*>(edit()) != nullptr)
+      return SpokenDescriptionOf(edit());
     return QAccessibleWidget::text(kind);
   }
   void setText(QAccessible::Text kind, const QString& text) override {

@@ -101,6 +101,8 @@ void TControl::SetColor(TColor color) {
   FColor = color;
   ColorChanged();
   UpdateTextColor();
+  // The colour may tell a verdict, which a screen reader hears in words.
+  if (TForm* form = ParentForm(); form != nullptr && form != this) form->ControlLookChanged(this);
 }
 
 void TControl::ColorChanged() {

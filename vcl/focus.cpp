@@ -73,15 +73,16 @@ bool TForm::MoveFocus(TWinControl* target, TFocusCause cause) {
     FExitRunning = false;
     target = error ? leaving : FRequestedFocus;
   }
-  if (target == leaving) {  // cancelled: the box keeps the focus, its text selected
-    FocusControl(leaving, TFocusCause::Code);
-    if (auto* edit = dynamic_cast<TEdit*>(leaving); edit != nullptr && edit->AutoSelect())
-      edit->SelectAll();
-  } else {
-    FocusControl(target, cause);
-  }
+  FocusControl(target, target == leaving ? TFocusCause::Code : cause);
   // Reported once the focus is where it stays, so the report's box gives it back there.
   Application->HandlerDone(error);
+  // Cancelled: the box keeps the focus, its text selected. Selected after the
+  // report, as after a handler's own message: a screen reader told of the
+  // selection before the report's box would say it again when the box hands
+  // the focus back.
+  if (target == leaving)
+    if (auto* edit = dynamic_cast<TEdit*>(leaving); edit != nullptr && edit->AutoSelect())
+      edit->SelectAll();
   return target != leaving;
 }
 

@@ -175,6 +175,25 @@ void TForm::AccessibleNamesChanged() {
     QAccessibleEvent changed(control->Handle(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+  for (int i = 0; i < ComponentCount(); ++i)
+    ControlLookChanged(dynamic_cast<const TControl*>(Components(i)));
+}
+
+std::string TForm::SpokenDescription(const TControl* control) {
+  std::string description = AccessibleDescription(control);
+  FSpokenDescriptions[control] = description;
+  return description;
+}
+
+void TForm::ControlLookChanged(const TControl* control) {
+  if (!QAccessible::isActive()) return;
+  const auto spoken = FSpokenDescriptions.find(control);
+  if (spoken == FSpokenDescriptions.end()) return;  // never heard: it asks afresh
+  std::string description = AccessibleDescription(control);
+  if (description == spoken->second) return;
+  spoken->second = std::move(description);
+  QAccessibleEvent changed(control->Handle(), QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 // ---- TApplication -----------------------------------------------------------

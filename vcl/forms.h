@@ -144,8 +144,20 @@ class TForm : public TWinControl {
   // AccessibleName for a reader, which is now told of it when it changes.
   std::string SpokenName(const TControl* control);
   // What AccessibleName depends on changed (the form's mode, the language):
-  // readers hear of each name they were told that is now another.
+  // readers hear of each name they were told that is now another, and of
+  // each description.
   void AccessibleNamesChanged();
+  // What a screen reader says of a control after its name and text, from
+  // what the form knows of it (a verdict the control's colour shows); ""
+  // for nothing. Worked out when a reader asks for it.
+  [[nodiscard]] virtual std::string AccessibleDescription(const TControl* /*control*/) const {
+    return {};
+  }
+  // AccessibleDescription for a reader, which is now told of it when it changes.
+  std::string SpokenDescription(const TControl* control);
+  // The control's look changed (its colour): a reader told its description
+  // hears the new one, if it is another.
+  void ControlLookChanged(const TControl* control);
 
  protected:
   void ColorChanged() override;
@@ -171,6 +183,7 @@ class TForm : public TWinControl {
   bool FExitRunning = false;
   TWinControl* FRequestedFocus = nullptr;
   std::unordered_map<const TControl*, std::string> FSpokenNames;  // as readers last heard them
+  std::unordered_map<const TControl*, std::string> FSpokenDescriptions;  // likewise
 };
 
 class TApplication : public TComponent {

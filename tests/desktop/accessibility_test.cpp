@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told in-process: the boxes named by the fact each
-// stands for in the current mode, the mode box's name, message boxes as alerts.
+// stands for in the current mode, the mode box's name, message boxes as alerts,
+// the text of a box kept by its exit selected once its message is closed.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QStringList>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "catalogue.h"
@@ -80,6 +82,48 @@ TEST_F(AccessibilityTest, ANameFollowsTheModeAndTheLanguageWheneverItIsAskedFor)
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), "Mode");
 }
 
+QString DescriptionOf(const TControl* control) {
+  return QAccessible::queryAccessibleInterface(control->Handle())->text(QAccessible::Description);
+}
+
+// A box answered right says so, in words, as its colour shows it: while it
+// keeps the colour (a later wrong answer or an emptied text keeps it too),
+// in the language of the moment, until the mode change empties the grid.
+TEST_F(AccessibilityTest, ABoxAnsweredRightSaysSoUntilTheModeChangeEmptiesIt) {
+  struct BackInEnglish {
+    BackInEnglish(const BackInEnglish&) = delete;
+    BackInEnglish& operator=(const BackInEnglish&) = delete;
+    BackInEnglish() = default;
+    ~BackInEnglish() { Application->LoadTranslations("C"); }
+  } const english;
+  ModalBoxes boxes;
+  EXPECT_EQ(DescriptionOf(box(3, 4)), "") << "not yet answered";
+  click(box(3, 4));
+  type("12");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(DescriptionOf(box(3, 4)), "right");
+  EXPECT_EQ(DescriptionOf(box(4, 4)), "") << "the next box, not answered";
+
+  click(box(2, 4));
+  type("9");  // wrong: 2 times 4 is 8
+  key(Qt::Key_Tab);
+  EXPECT_EQ(DescriptionOf(box(2, 4)), "") << "a wrong answer";
+  key(Qt::Key_Delete);
+  click(box(3, 4));
+  type("13");  // now wrong, and the box keeps its colour
+  key(Qt::Key_Tab);
+  ASSERT_EQ(boxes.seen().size(), 3U);
+  EXPECT_EQ(DescriptionOf(box(3, 4)), "right") << "still coloured";
+
+  Application->LoadTranslations("de_DE");
+  EXPECT_EQ(DescriptionOf(box(3, 4)), Catalogue("de")("TfrmGridwise", "right"));
+  Application->LoadTranslations("C");
+
+  key(Qt::Key_Delete);
+  nextMode();
+  EXPECT_EQ(DescriptionOf(box(3, 4)), "") << "emptied by the mode change";
+}
+
 // A reader joins a box's attribute runs into the line it reads: a run that
 // misses a character (the toolkit's own line edits answer an empty run at
 // each offset) drops it, and the pupil hears "1" for "17".
@@ -137,6 +181,31 @@ TEST_F(AccessibilityTest, AMessageBoxIsAnAlertThatHoldsItsTextOnce) {
     EXPECT_EQ(seen[i].texts.count(messages[i]), 1) << seen[i].texts.join(" | ").toStdString();
   }
   EXPECT_EQ(seen[0].name, "Information");
+}
+
+// A box whose exit keeps the focus there selects its text once the message
+// is closed, so a reader (told of each change of selection; none listens
+// offscreen) says the selection after the box's name, once; for a text that
+// is no number too, whose message is the error report's.
+TEST_F(AccessibilityTest, AKeptBoxIsSelectedOnceItsMessageIsClosed) {
+  for (const char* typed : {"17", "x"}) {
+    SCOPED_TRACE(typed);
+    ModalBoxes boxes;
+    std::vector<std::string> order;
+    click(box(1, 0));
+    type(typed);
+    boxes.onBox = [&](QWidget*) { order.emplace_back("message"); };
+    const QMetaObject::Connection selections =
+        QObject::connect(lineEdit(box(1, 0)), &QLineEdit::selectionChanged,
+                         [&] { order.emplace_back("selection"); });
+    key(Qt::Key_Tab);
+    QObject::disconnect(selections);
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    ASSERT_EQ(focused(), box(1, 0));
+    EXPECT_EQ(lineEdit(box(1, 0))->selectedText(), typed);
+    EXPECT_EQ(order, (std::vector<std::string>{"message", "selection"}));
+    key(Qt::Key_Delete);
+  }
 }
 
 }  // namespace

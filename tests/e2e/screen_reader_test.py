@@ -16,9 +16,12 @@ the next box along the row; the mode box's text once; after a mode change the ne
 names the mode, once, then the boxes' names in the new mode ("0 plus 0"); a right answer's
 praise, a wrong one's "Please try again." and a non-number's error each once, between the box's
 title and its OK button; back in a box holding an answer, the answer once; back in the box after
-a refused answer, what the pupil had typed, whole. The program started again while Orca runs:
+a refused answer, what the pupil had typed, whole, and selected once, after its name (not
+before the error's box too); back in a box answered right, "right" after its answer, which the
+mode change takes away with the answer. The program started again while Orca runs:
 its title again. In German, and in Russian, Arabic (written right to left) and Japanese: the
-title, the boxes' names in the language, as its catalogue has them, and a message once; in the
+title, the boxes' names in the language, as its catalogue has them, and a message once (in
+German also a right answer's box in the catalogue's word for it); in the
 last three the wrong answer's message as the catalogue words it.
 
 Orca refuses to start while another process of its user is named "orca" (it looks with pgrep,
@@ -417,7 +420,11 @@ def run(program):
                                             lambda said: said.split(" ")[0] == "0")
         said_once("the answer of the box entered again", desktop.heard()[mark:answer + 1],
                   lambda said: said.split(" ")[0] == "0" and "plus" not in said)
-        print(f"back in the answered box: {desktop.heard()[mark:answer + 1]}")
+        # And that it was answered right, which its colour shows, in words after the answer.
+        right = desktop.wait_for_utterance("'right'", answer + 1, lambda said: "right" in said)
+        said_once("the box's verdict", desktop.heard()[mark:right + 1],
+                  lambda said: said.rstrip(".") == "right")
+        print(f"back in the answered box: {desktop.heard()[mark:right + 1]}")
         mark = len(desktop.heard())
         desktop.key("Tab")
         _, button = desktop.message_box_read(mark)
@@ -429,10 +436,45 @@ def run(program):
         check_once("the wrong answer's box", between, "Please try again.")
         desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "17")
 
-        # Not a number: the error, once; back in the box, the text again.
+        # Not a number: the error, once; back in the box, the text again, selected: once,
+        # after the box's name, not also before the error's box.
+        mark = len(desktop.heard())
         between, button = desktop.answer("x")
         check_once("the error's box", between, "'x' is not a valid integer value.")
-        desktop.typed_text_read(desktop.close_box(button, "1 plus 0"), "x")
+        back = desktop.close_box(button, "1 plus 0")
+        desktop.typed_text_read(back, "x")
+        # (Orca says a selection as "x selected." or as "x" and then "selected".)
+        said_once("the refused text's selection", desktop.heard()[mark:back + 2],
+                  lambda said: said.rstrip(".").split(" ")[-1] == "selected")
+        print(f"the refused text: {desktop.heard()[mark:back + 2]}")
+
+        # A mode change empties the grid: the boxes answered right say nothing of it now.
+        desktop.key("Delete")
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")
+        desktop.box_read(mark, "0 plus 0")
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")  # praised again, then the mode box
+        _, button = desktop.message_box_read(mark)
+        desktop.key("Return")
+        desktop.wait_for_utterance("the mode box", button, lambda said: "combo box" in said)
+        mark = len(desktop.heard())
+        desktop.key("Down")
+        first = desktop.wait_for_utterance("the subtraction caption", mark,
+                                           lambda said: "SUBTRACTION" in said)
+        # (The first box, emptied as it takes the focus, is heard as "blank"; its
+        # neighbour is read by its name, and the first box again on the way back.)
+        desktop.key("Tab")
+        desktop.box_read(first, "1 minus 0")
+        back = len(desktop.heard())
+        desktop.key("shift+Tab")
+        desktop.box_read(back, "0 minus 0")
+        back = len(desktop.heard())
+        desktop.key("Tab")
+        after = desktop.box_read(back, "1 minus 0")
+        if any("right" in said for said in desktop.heard()[first:after + 1]):
+            raise Failure(f"an emptied box still said right: {desktop.heard()[first:after + 1]}")
+        print(f"after the mode change: {desktop.heard()[first:after + 1]}")
 
         # Started again, Orca still running: the title again, before the first box; also once
         # the window of the same title, closed by the pupil (Alt+F4), was the one Orca last
@@ -442,12 +484,24 @@ def run(program):
         desktop.close_program()
         start_heard(desktop, program, "C.UTF-8", "0 times 0")
 
-        # German: the title and the boxes' names in German, and a message once.
+        # German: the title and the boxes' names in German, and a message once; a box
+        # answered right says so in German.
         start_heard(desktop, program, "de_DE.UTF-8", "0 mal 0")
-        between, _ = desktop.answer("5")
+        between, button = desktop.answer("5")
         told = check_once("the German wrong answer's box", between)
         if told == "Please try again.":
             raise Failure("the German program's message box was in English")
+        desktop.close_box(button, "0 mal 0")
+        _, button = desktop.answer("0")
+        desktop.close_box(button, "1 mal 0")
+        mark = len(desktop.heard())
+        desktop.key("shift+Tab")
+        name = desktop.box_read(mark, "0 mal 0")
+        right = translation("de", "TfrmGridwise", "right")
+        told = desktop.wait_for_utterance(repr(right), name + 1, lambda said: right in said)
+        said_once("the German box's verdict", desktop.heard()[mark:told + 1],
+                  lambda said: said.rstrip(".") == right)
+        print(f"back in the answered box, in German: {desktop.heard()[mark:told + 1]}")
 
         # Russian, Arabic and Japanese: the first box by its name in the language, and the wrong
         # answer's message in the catalogue's words, once.
