@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The languages the program carries, read from po/LINGUAS: GRIDWISE_LANGUAGES
-# (the codes, "de" ... "pt_BR") and GRIDWISE_LANGUAGE_NAMES (their English
-# names as a sentence's list, for the manual page).
+# (the codes, "de" ... "pt_BR"), GRIDWISE_LANGUAGE_COUNT (how many, English
+# aside), GRIDWISE_LANGUAGE_NAMES (their English names as a sentence's list,
+# for the manual page) and GRIDWISE_LANGUAGE_NAMES_TEXT (the same as plain
+# text). Every text that counts or names the languages takes them from here.
 set(linguas "${PROJECT_SOURCE_DIR}/po/LINGUAS")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${linguas}")
 file(STRINGS "${linguas}" lines REGEX "^[^#]")
@@ -20,7 +22,7 @@ set(english_pt_BR "Brazilian Portuguese")
 set(english_pl Polish)
 set(english_sv Swedish)
 set(english_da Danish)
-set(english_nb "Norwegian Bokm\\(oal")  # as the manual page writes it
+set(english_nb "Norwegian Bokmål")
 set(english_fi Finnish)
 set(english_cs Czech)
 set(english_hu Hungarian)
@@ -51,12 +53,15 @@ foreach(language IN LISTS GRIDWISE_LANGUAGES)
   endforeach()
   list(APPEND names "${english_${language}}")
 endforeach()
+list(LENGTH GRIDWISE_LANGUAGES GRIDWISE_LANGUAGE_COUNT)
 list(POP_BACK names last)
-list(JOIN names ", " GRIDWISE_LANGUAGE_NAMES)
+list(JOIN names ", " GRIDWISE_LANGUAGE_NAMES_TEXT)
 if(names)
-  string(APPEND GRIDWISE_LANGUAGE_NAMES " and ")
+  string(APPEND GRIDWISE_LANGUAGE_NAMES_TEXT " and ")
 endif()
-string(APPEND GRIDWISE_LANGUAGE_NAMES "${last}")
+string(APPEND GRIDWISE_LANGUAGE_NAMES_TEXT "${last}")
+# The manual page writes a letter outside ASCII as roff's escape for it.
+string(REPLACE "å" "\\(oa" GRIDWISE_LANGUAGE_NAMES "${GRIDWISE_LANGUAGE_NAMES_TEXT}")
 
 # And no catalogue that the list leaves out, which would never be built.
 file(GLOB catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/gridwise_*.ts"
