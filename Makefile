@@ -4,13 +4,13 @@ JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a
 # phony target)
-.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint deps-windows windows test-windows test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint deps-windows deps-web windows test-windows web test-asan test-fuzz fuzz bench clean
 
 # scripts/install-deps installs what one purpose needs (build, test, package,
 # bench), once per command: the recursive makes that `make test` starts are
 # told (DEPS=) that it is done.
 DEPS ?= yes
-deps-build deps-test deps-package deps-bench deps-lint deps-windows:
+deps-build deps-test deps-package deps-bench deps-lint deps-windows deps-web:
 	bash scripts/install-deps $(@:deps-%=%)
 
 # build-release, build-debug, build-asan, build-fuzz, build-bench: one build
@@ -92,6 +92,11 @@ windows: $(if $(DEPS),deps-windows)
 test-windows: windows
 	JOBS=$(JOBS) bash scripts/build-windows --tests
 	ctest --preset windows -j $(JOBS)
+
+# The browser build (scripts/build-web says how): build/web/, the folder a
+# web server serves as it is.
+web: $(if $(DEPS),deps-web)
+	JOBS=$(JOBS) bash scripts/build-web
 
 clean:
 	rm -rf build

@@ -148,7 +148,9 @@ void TForm::Show() {
     KeepOnScreenAsShown(window, frame);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
   }
-  window->show();
+  // Shown at its own size: show() would give a plain window the platform's
+  // default state, full screen in a browser.
+  window->setVisible(true);
   FrameKnown();
   window->activateWindow();
 }

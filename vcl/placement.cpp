@@ -64,7 +64,7 @@ class OnScreenAsShown : public QObject {
   OnScreenAsShown(QWidget* window, const QMargins& frame)
       : QObject(window), window_(window), frame_(frame) {}
 
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show) return false;
     if (const QScreen* screen = window_->screen(); screen != nullptr) {
       // Where the toolkit put the platform window: the widget does not know yet.
@@ -77,7 +77,12 @@ class OnScreenAsShown : public QObject {
       if (corner != placed.topLeft())
         handle->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), handle->size()));
     }
-    deleteLater();  // the first showing only: later the pupil's window manager moves it
+    // The first showing only: later the pupil's window manager moves it. The
+    // filter steps aside rather than deleting itself (it goes with the
+    // window): a deferred delete is not delivered inside a message box's
+    // loop, and in a browser that loop yields to the page only when no
+    // posted event waits, so the page would freeze.
+    watched->removeEventFilter(this);
     return false;
   }
 

@@ -106,3 +106,5 @@ QStringList SystemUiLanguages() { return {}; }
 QString SystemFontSubstitute(const QString& /*family*/) { return {}; }
 
 std::optional<QFont> SystemMessageFont() { return std::nullopt; }
+
+void ConnectSystemScreenReader() {}

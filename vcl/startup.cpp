@@ -57,6 +57,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   RefuseShallowScreen();
   RefuseTooFewFiles();
   ForgetAccessibilityServiceThatDoesNotAnswer();
+  ConnectSystemScreenReader();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
 }

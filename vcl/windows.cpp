@@ -147,6 +147,8 @@ std::optional<QFont> SystemMessageFont() {
   return font;
 }
 
+void ConnectSystemScreenReader() {}
+
 // A Windows desktop has no message bus the toolkit waits on (its D-Bus
 // support is not built for Windows).
 void ForgetBusesThatDoNotAnswer() {}

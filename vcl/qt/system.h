@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the layer asks of the operating system. posix.cpp answers on Linux
-// (any POSIX system), windows.cpp on Windows; the build takes one, as it
-// takes x11.cpp or no_x11.cpp.
+// (any POSIX system), windows.cpp on Windows, browser.cpp in a web browser;
+// the build takes one, as it takes x11.cpp or no_x11.cpp.
 #pragma once
 
 #include <QFont>
@@ -63,3 +63,8 @@ QString SystemFontSubstitute(const QString& family);
 // The font the system gives message boxes; nothing where the toolkit's
 // default font is already the desktop's.
 std::optional<QFont> SystemMessageFont();
+
+// Called once the toolkit has started: where the toolkit has no screen-reader
+// bridge of its own (a web browser), what it would tell a reader goes to the
+// system's own way of saying it (the page's). Nothing where it has one.
+void ConnectSystemScreenReader();

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the program: it starts the program on the canvas, leaves
+// the keyboard and the mouse to it, and says what the program tells a
+// screen reader through the page's own accessibility (ARIA).
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("screen");
+  const said = document.getElementById("said");
+  document.documentElement.lang = navigator.language || "en";
+
+  // The program's screen-reader support tells the page (vcl/browser.cpp):
+  // focus(role, name) when something takes the keyboard, say(text) for what
+  // a reader says at once (a message box), title(text) for the window's new
+  // title (a new mode). Each is said once: a focus gets a stand-in of its
+  // own, as the active descendant of the canvas, so a reader announces it
+  // even when the name is the one said last.
+  let standIns = 0;
+  window.gridwisePage = {
+    focus(role, name) {
+      const standIn = document.createElement("div");
+      standIn.id = "focus-" + ++standIns;
+      standIn.className = "stand-in";
+      standIn.setAttribute("role", role);
+      standIn.setAttribute("aria-label", name);
+      if (role === "textbox") standIn.setAttribute("aria-multiline", "false");
+      const old = canvas.querySelector(".stand-in");
+      canvas.appendChild(standIn);
+      canvas.setAttribute("aria-activedescendant", standIn.id);
+      if (old !== null) old.remove();
+    },
+    say(text) {
+      said.textContent = text;
+    },
+    title(text) {
+      document.title = text;
+      this.say(text);
+    },
+  };
+
+  // The program takes a key only after the browser has gone on with it (a
+  // message box's loop pauses the program): the browser's own Tab would
+  // move the focus off the canvas, and a click's would do the same to the
+  // box it opened. The canvas keeps them.
+  canvas.addEventListener("keydown", (event) => {
+    if (event.key === "Tab") event.preventDefault();
+  }, true);
+  canvas.addEventListener("mousedown", (event) => {
+    event.preventDefault();
+    canvas.focus({ preventScroll: true });
+  }, true);
+
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+
+  const starting = document.getElementById("starting");
+  const status = document.getElementById("status");
+  window.startGridwise = function (program) {
+    const loader = QtLoader({
+      canvasElements: [canvas],
+      showLoader() {
+        starting.style.display = "flex";
+        canvas.style.display = "none";
+      },
+      showError(text) {
+        status.textContent = text;
+        starting.style.display = "flex";
+        canvas.style.display = "none";
+      },
+      showExit() {
+        status.textContent = "";
+        const again = document.createElement("a");
+        again.href = location.pathname;
+        again.textContent = "\u21bb";
+        again.setAttribute("aria-label", document.title);
+        status.appendChild(again);
+        starting.style.display = "flex";
+        canvas.style.display = "none";
+        window.gridwiseExit = loader.exitCode === undefined ? 0 : loader.exitCode;
+      },
+      showCanvas() {
+        starting.style.display = "none";
+        canvas.style.display = "block";
+        canvas.focus({ preventScroll: true });
+      },
+    });
+    loader.loadEmscriptenModule(program);
+  };
+})();
