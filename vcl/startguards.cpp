@@ -49,6 +49,13 @@ constexpr ScaleVariable kScreenScaleFactors{
     "QT_SCREEN_SCALE_FACTORS", "a list of positive numbers (such as 1.5, or DP-1=2;HDMI-1=1.5)",
     true, 1};
 constexpr ScaleVariable kFontDpi{"QT_FONT_DPI", "a positive whole number (such as 96)", false, 96};
+// The least scale at which the window can be read. The toolkit draws a
+// window scaled below 1 only in part: measured on Xvfb, at 0.9 its last
+// columns and rows of boxes are cut, at 0.75 all but three columns, at 0.5
+// even the header's digits lose their foot, and at 0.1 the window is 43 x 25
+// pixels. A screen's own scale (and QT_FONT_DPI below 96) never goes below
+// 1; QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS do.
+constexpr double kLeastReadableScale = 1;
 // The largest side of a window an X screen holds: its coordinates are 16-bit.
 constexpr int kLargestWindowSide = 32767;
 // The most pixels a window may have and still be drawn. Measured on Xvfb: a
@@ -240,10 +247,14 @@ void RefuseLimitsTooLowToStart() {
 
 // The window as the scale makes it, in the screen's pixels, before it is
 // shown: none wider or taller than a screen holds, none too large to draw,
-// none smaller than a pixel.
+// none scaled too small to read.
 void RefuseWindowThatCannotBeDrawn(const TForm& form) {
   const QWidget* window = form.Handle();
   const double ratio = window->devicePixelRatioF();
+  if (ratio < kLeastReadableScale)
+    RefuseScale(ScaleSetBy(ratio),
+                "would make the window too small to read (the scale must be at least " +
+                    QString::number(kLeastReadableScale).toStdString() + ")");
   const double width = std::round(window->frameGeometry().width() * ratio);
   const double height = std::round(window->frameGeometry().height() * ratio);
   if (width > kLargestWindowSide || height > kLargestWindowSide)
@@ -252,6 +263,4 @@ void RefuseWindowThatCannotBeDrawn(const TForm& form) {
     RefuseScale(ScaleSetBy(ratio), "would make the window too large to draw (more than " +
                                        std::to_string(static_cast<int>(kMostPixelsDrawn / 1e6)) +
                                        " million pixels)");
-  if (width < 1 || height < 1)
-    RefuseScale(ScaleSetBy(ratio), "would make the window smaller than a pixel");
 }

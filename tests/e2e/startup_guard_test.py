@@ -400,7 +400,8 @@ def scenario_scale_factor(program, _entry):
     too_big = "would make the window larger than a screen holds (32767 pixels on each side)"
     # Measured: past 64 megapixels (QT_SCALE_FACTOR 25.3) a window is not always painted.
     not_drawn = "would make the window too large to draw (more than 67 million pixels)"
-    too_small = "would make the window smaller than a pixel"
+    # Measured: below 1 the toolkit draws the window only in part.
+    too_small = "would make the window too small to read (the scale must be at least 1)"
 
     def named(env):
         return " with ".join(f"{k}='{v}'" for k, v in env.items())
@@ -408,7 +409,7 @@ def scenario_scale_factor(program, _entry):
     # the environment, the reason it is refused for (status 1, one line naming the variables)
     refused = [({variable: value}, "is not " + not_a[variable])
                for variable, values in (("QT_SCALE_FACTOR", ("0", "-3", "abc", "1,5", "nan", "inf")),
-                                        ("QT_SCREEN_SCALE_FACTORS", ("0", "inf", "a=2;b=x")),
+                                        ("QT_SCREEN_SCALE_FACTORS", ("0", "0;2", "inf", "a=2;b=x")),
                                         ("QT_FONT_DPI", ("abc", "-96", "1.5")))
                for value in values]
     refused += [({"QT_SCALE_FACTOR": "100"}, too_big), ({"QT_SCALE_FACTOR": "1e20"}, too_big),
@@ -418,14 +419,21 @@ def scenario_scale_factor(program, _entry):
                 ({"QT_SCALE_FACTOR": "40"}, not_drawn), ({"QT_SCALE_FACTOR": "26"}, not_drawn),
                 ({"QT_SCREEN_SCALE_FACTORS": "40"}, not_drawn), ({"QT_FONT_DPI": "4000"}, not_drawn),
                 ({"QT_SCALE_FACTOR": "5", "QT_FONT_DPI": "960"}, not_drawn),
-                ({"QT_SCALE_FACTOR": "0.001"}, too_small)]
+                ({"QT_SCALE_FACTOR": "0.001"}, too_small), ({"QT_SCALE_FACTOR": "0.01"}, too_small),
+                ({"QT_SCALE_FACTOR": "0.1"}, too_small), ({"QT_SCALE_FACTOR": "0.99"}, too_small),
+                ({"QT_SCREEN_SCALE_FACTORS": "0.5"}, too_small),
+                ({"QT_SCREEN_SCALE_FACTORS": "0.5;2"}, too_small),  # the window's screen is the first
+                ({"QT_SCALE_FACTOR": "0.5", "QT_SCREEN_SCALE_FACTORS": "1.5"}, too_small)]
     # Each too large alone: the one that is, named.
     refused += [({"QT_SCALE_FACTOR": "2", "QT_SCREEN_SCALE_FACTORS": "100000"},
                  "QT_SCREEN_SCALE_FACTORS='100000' " + too_big)]
     refused = [(env, why if why.startswith("QT_") else f"{named(env)} {why}")
                for env, why in refused]
     # the environment, the window's client size
+    # A dots-per-inch below 96 leaves the toolkit's own scale.
     shown = [({"QT_SCALE_FACTOR": "2"}, (856, 490)), ({"QT_SCALE_FACTOR": ""}, (428, 245)),
+             ({"QT_SCALE_FACTOR": "1"}, (428, 245)), ({"QT_FONT_DPI": "1"}, (428, 245)),
+             ({"QT_SCALE_FACTOR": "0.5", "QT_SCREEN_SCALE_FACTORS": "2"}, (428, 245)),
              ({"QT_SCREEN_SCALE_FACTORS": "2"}, (856, 490)), ({"QT_FONT_DPI": "192"}, (856, 490))]
     failures = []
     try:
