@@ -16,9 +16,13 @@ buses. What the client asks goes the way the pupil's keys and clicks go:
                   text (a control of its own to the client): the mode box keeps its text
   grab-mode-text-wrong  5 typed into "1 times 1", then the client focuses the mode box's text:
                   "Please try again." and the focus stays with the 5
+  names-kept      a client that keeps each name it has read, as screen readers do, and hears
+                  of a new one only when the program says it changed: after a mode change it
+                  says "3 plus 4" for the box it read as "3 times 4"
 
 Usage: assistive_client_test.py PROGRAM SCENARIO
        assistive_client_test.py --client PID ACTION NAME [VALUE]   (the client, run by the test)
+       assistive_client_test.py --keeper PID NAME   (the name-keeping client, run by the test)
 NAME "text in X" is the editable text inside the control named X.
 Screenshots are kept in ./screenshots-assistive-SCENARIO of the working directory.
 """
@@ -30,7 +34,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, TOOLS, WAIT, Failure, Window,  # noqa: E402
+from real_window_test import (LIME, MODE_BOX_TEXT, TOOLS, WAIT, Failure, Window,  # noqa: E402
                               box_centre, find_main_window, run_scenario)
 import xsession  # noqa: E402  (on the path real_window_test puts it on)
 
@@ -81,6 +85,41 @@ def client(pid, action, name, value=None):
         answer = {"text": target.queryText().getText(0, -1),
                   "focused": target.getState().contains(pyatspi.STATE_FOCUSED)}
     print(json.dumps(answer), flush=True)
+
+
+def keeper(pid, name):
+    """Runs in a process of its own: reads the name of the control named name once and keeps it,
+    and asks for it again only when the program says it changed (a name-change event, which
+    carries no name); prints "ready", then on a line on stdin prints the name it keeps."""
+    import pyatspi
+    from gi.repository import GLib
+
+    deadline = time.monotonic() + WAIT
+    target = None
+    while target is None:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == int(pid):
+                target = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name)
+        if target is None:
+            if time.monotonic() > deadline:
+                raise SystemExit(f"no control named {name!r} in the program's tree")
+            time.sleep(0.2)
+    kept = {"name": target.name}
+
+    def told(event):
+        if event.source == target:
+            kept["name"] = target.name
+
+    def asked(*_):
+        sys.stdin.readline()
+        print(json.dumps(kept["name"]), flush=True)
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(told, "object:property-change:accessible-name")
+    GLib.io_add_watch(sys.stdin, GLib.IO_IN, asked)
+    print("ready", flush=True)
+    pyatspi.Registry.start()
 
 
 class Client:
@@ -203,15 +242,45 @@ def scenario_grab_mode_text_wrong(s, client, main):
     client.expect(MODE_TEXT, mode, False)
 
 
+def scenario_names_kept(s, client, main):
+    argv = [sys.executable, os.path.abspath(__file__), "--keeper", str(s.app.pid), "3 times 4"]
+    kept = subprocess.Popen(argv, env=s.env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True, preexec_fn=xsession.die_with_parent)
+    try:
+        if kept.stdout.readline().strip() != "ready":
+            raise Failure(f"the name-keeping client did not start: {kept.stderr.read().strip()}")
+        s.click(main.id, *MODE_BOX_TEXT)
+        s.key("Down")  # the next mode: addition
+        s.wait_until("a caption naming addition mode",
+                     lambda: "ADDITION" in s.visible_windows().get(main.id, ""))
+        time.sleep(1)  # events on their way over the bus
+        out, err = kept.communicate("report\n", timeout=WAIT * 2)
+    except subprocess.TimeoutExpired:
+        kept.kill()
+        _, err = kept.communicate()
+        raise Failure(f"the name-keeping client gave no answer: {err.strip()}")
+    if kept.returncode != 0:
+        raise Failure(f"the name-keeping client failed: {err.strip()}")
+    name = json.loads(out)
+    s.note(f"the box read as '3 times 4' is now {name!r} to the client that kept it")
+    if name != "3 plus 4":
+        raise Failure(f"after the mode change a client that kept the name says {name!r}; "
+                      "expected '3 plus 4'")
+
+
 SCENARIOS = {"grab-wrong": scenario_grab_wrong, "grab-right": scenario_grab_right,
              "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box,
              "mode-text-under-box": scenario_mode_text_under_box,
-             "grab-mode-text-wrong": scenario_grab_mode_text_wrong}
+             "grab-mode-text-wrong": scenario_grab_mode_text_wrong,
+             "names-kept": scenario_names_kept}
 
 
 def main(argv):
     if len(argv) >= 5 and argv[1] == "--client":
         client(*argv[2:])
+        return 0
+    if len(argv) == 4 and argv[1] == "--keeper":
+        keeper(*argv[2:])
         return 0
 
     def run(program, scenario):
