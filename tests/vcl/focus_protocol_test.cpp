@@ -693,6 +693,31 @@ TEST_F(FocusTest, ModeBoxListClosedWithEscapeKeepsTheFocusRecordAndRaisesNoExit)
   EXPECT_EQ(QApplication::focusWidget(), Edit("edtA")->Handle());
 }
 
+// While the mode box's list is open the pupil's keys and clicks go to the
+// list alone, and an assistive client's requests wait as they do: no focus
+// moves, no text is written, the list stays open.
+TEST_F(FocusTest, AnAssistiveClientActsOnNothingWhileTheModeBoxListIsOpen) {
+  TWinControl* cbx = Control("cbx");
+  auto* combo = qobject_cast<QComboBox*>(cbx->Handle());
+  ASSERT_NE(combo, nullptr);
+  cbx->SetFocus();
+  exits_.clear();
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+  AssistiveGrab(Edit("edtA")->Handle());
+  EXPECT_EQ(form_->ActiveControl(), cbx);
+  AssistiveWrite(LineEditOf(Edit("edtA")), "9");
+  EXPECT_EQ(Edit("edtA")->Text(), "1234567");
+  AssistiveWrite(LineEditOf(cbx), "One");
+  EXPECT_EQ(qobject_cast<QComboBox*>(cbx->Handle())->currentText(), "Two");
+  EXPECT_TRUE(combo->view()->isVisible());
+  EXPECT_TRUE(exits_.empty());
+  QTest::keyClick(combo->view(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+  EXPECT_EQ(form_->ActiveControl(), cbx);
+  EXPECT_TRUE(RecordIsTrue(*form_));
+}
+
 TEST_F(FocusTest, TabSkipsAFocusableControlWhoseTabStopIsFalse) {
   TEdit* skipped = Edit("edtC");
   skipped->SetTabStop(false);
