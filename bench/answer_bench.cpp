@@ -69,8 +69,10 @@ class BoxPainted : public QObject {
       box->close();
     });
   }
-  // Presses the key and waits for the box to paint and close.
-  double Answer(XKeyboard& keyboard) {
+  // Presses the key and waits for the box to paint and close; a function of
+  // its own, so that callgrind --toggle-collect='*BoxPainted::Answer*' counts
+  // exactly what the clock takes.
+  [[gnu::noinline]] double Answer(XKeyboard& keyboard) {
     painted_ = false;
     elapsed_ = -1;
     tick_.start(0);

@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -62,6 +64,33 @@ void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
 
 constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
 
+// What a box shows beside its text, at the size it shows it. The toolkit
+// keeps a looked-up icon and its pixmaps, so a later box finds them ready.
+QPixmap BoxIcon(QStyle::StandardPixmap icon, const QWidget* box) {
+  QStyle* style = box != nullptr ? box->style() : QApplication::style();
+  const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+  return style->standardIcon(icon, nullptr, box).pixmap(size, size);
+}
+
+// Waits for the window's first paint, then looks the icon up on the next
+// turn of the event loop, when that frame is on the screen.
+class FirstFrameWatch : public QObject {
+ public:
+  explicit FirstFrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        BoxIcon(QStyle::SP_MessageBoxInformation, nullptr);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
 class MessageBox : public QDialog {
  public:
   MessageBox(const QString& text, TMsgDlgType type, const QString& caption) {
@@ -84,8 +113,7 @@ class MessageBox : public QDialog {
                                               ? QStyle::SP_MessageBoxCritical
                                               : QStyle::SP_MessageBoxInformation;
     auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize, iconSize));
+    icon->setPixmap(BoxIcon(pixmap, this));
     icon->setAlignment(Qt::AlignTop);
 
     auto* ok = new QPushButton(ToQt(LoadResString(SOKButton)), this);
@@ -166,6 +194,12 @@ class MessageBox : public QDialog {
 }  // namespace
 
 void SetMainWindowForBoxes(QWidget* window) { MainWindow() = window; }
+
+void PrepareBoxIconAfterFirstFrame(QWidget* window) {
+  // Once looked up, the icon is the toolkit's until the desktop's theme
+  // changes: a later window's lookup finds it at once.
+  if (window != nullptr) new FirstFrameWatch(window);
+}
 
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {
   if (const TestSeam::TMessageBoxStandIn& standIn = TestSeam::MessageBoxStandIn()) {

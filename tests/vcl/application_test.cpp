@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -163,6 +169,48 @@ constexpr const char* kOneBox = R"(object frmOne: TfrmTest
   end
 end
 )";
+
+// The information icon a box shows comes from the desktop's icon theme, and
+// it is looked up once the first window has drawn, before any box: a theme
+// whose files go away after that still gives the first box its icon.
+TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceTheFirstWindowHasDrawn) {
+  QTemporaryDir themes;
+  ASSERT_TRUE(themes.isValid());
+  const QString theme = themes.filePath("boxtest");
+  ASSERT_TRUE(QDir().mkpath(theme + "/status"));
+  QFile index(theme + "/index.theme");
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write(
+      "[Icon Theme]\nName=boxtest\nDirectories=status\n\n"
+      "[status]\nSize=32\nType=Scalable\nMinSize=8\nMaxSize=512\n");
+  index.close();
+  QImage red(32, 32, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(theme + "/status/dialog-information.png"));
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString themeName = QIcon::themeName();
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName("boxtest");
+
+  auto form = std::make_unique<TTestForm>(kOneBox, std::vector{TTestForm::Field<TEdit>("edtA")});
+  form->Load();
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
+  QTest::qWait(100);  // drawn, and idle a moment
+  ASSERT_TRUE(QDir(theme).removeRecursively());
+
+  EXPECT_TRUE(ShowBox("Good job!", [](QDialog* box) {
+    QImage shown;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull()) << "the box shows no icon";
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red))
+        << "the box's icon is not the theme's";
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  }));
+  QIcon::setThemeSearchPaths(searchPaths);
+  QIcon::setThemeName(themeName);
+}
 
 TEST(MessageBoxTest, WindowTakesNoInputWhileTheBoxIsOpen) {
   auto form = std::make_unique<TTestForm>(kOneBox, std::vector{TTestForm::Field<TEdit>("edtA")});
