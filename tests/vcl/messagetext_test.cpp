@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ const TWrapCase kWrapCases[] = {
     {"AtABlankTheBlankHanging", "aaa bbb ccc", 7, {"aaa bbb ", "ccc"}},
     {"EveryBlankHangs", "aaa   bbb", 4, {"aaa   ", "bbb"}},
     {"AtATab", "aaa\tbbb", 4, {"aaa\t", "bbb"}},
+    // Tabs the toolkit does not hang as it hangs spaces: none left for a line of its own.
+    {"EveryTabHangs", "aaa\t\t\tbbb", 4, {"aaa\t\t\t", "bbb"}},
     {"ALongWordWhereItMust", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
     {"NotAtANoBreakSpace",
      QString::fromUtf8("aaa\u00A0bbb"),
@@ -125,6 +128,27 @@ TEST(MessageTextTest, WhatThePupilsTextOpensItClosesAndWhatItDidNotOpenIsDropped
   EXPECT_EQ(ShownLine(NotANumber(stray)), "'" + QString(kFirstStrongIsolate) + "ab" +
                                               kPopDirectionalIsolate +
                                               "' is not a valid integer value.");
+}
+
+// A line that starts inside the pupil's text isolates the rest of it again,
+// so it keeps its own direction there too: in a right-to-left box, the "!"
+// that ends a left-to-right text stays after the text's last letter, not
+// before its first.
+TEST(MessageTextTest, ALineThatStartsInsideThePupilsTextKeepsItsDirection) {
+  WrappedText wrapped(NotANumber("abc def!"), Monospace(), WidthOf(5), Qt::RightToLeft);
+  const std::vector<WrappedText::Line>& lines = wrapped.all();
+  ASSERT_GE(lines.size(), 2U);
+  const QString shown = wrapped.Shown(lines[1]);
+  ASSERT_TRUE(shown.contains("def!")) << shown;
+  QTextLayout layout;
+  wrapped.LayOut(lines[1], layout);
+  const QTextLine line = layout.lineAt(0);
+  // Where each character's left edge is (inside a run, not at its ends).
+  const auto x = [&](char c) { return line.cursorToX(static_cast<int>(shown.indexOf(c))); };
+  const qreal f = x('f');
+  const qreal bang = x('!');
+  EXPECT_LT(x('e'), f);
+  EXPECT_GT(bang, f) << "the \"!\" is shown before the text, not after it";
 }
 
 TEST(MessageTextTest, AControlCharacterInThePupilsTextIsShownAsItsSymbol) {
