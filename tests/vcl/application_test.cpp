@@ -157,18 +157,7 @@ TEST(MessageBoxTest, LongTextIsWrappedAtHalfTheScreenAndShownWhole) {
   }));
 }
 
-constexpr const char* kOneBox = R"(object frmOne: TfrmTest
-  ActiveControl = edtA
-  ClientWidth = 120
-  ClientHeight = 40
-  object edtA: TEdit
-    Left = 8
-    Top = 8
-    Width = 80
-    Height = 21
-  end
-end
-)";
+const TSmallForm kOneBox{.Name = "frmOne", .ActiveControl = "edtA", .Boxes = {{"edtA", "", 80}}};
 
 // The information icon a box shows comes from the desktop's icon theme, and
 // it is looked up once the first window has drawn, before any box: a theme
@@ -192,7 +181,7 @@ TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceTheFirstWindowHasDrawn) {
   QIcon::setThemeSearchPaths({themes.path()});
   QIcon::setThemeName("boxtest");
 
-  auto form = std::make_unique<TTestForm>(kOneBox, std::vector{TTestForm::Field<TEdit>("edtA")});
+  auto form = std::make_unique<TTestForm>(kOneBox.Description(), kOneBox.Fields());
   form->Load();
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
@@ -213,7 +202,7 @@ TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceTheFirstWindowHasDrawn) {
 }
 
 TEST(MessageBoxTest, WindowTakesNoInputWhileTheBoxIsOpen) {
-  auto form = std::make_unique<TTestForm>(kOneBox, std::vector{TTestForm::Field<TEdit>("edtA")});
+  auto form = std::make_unique<TTestForm>(kOneBox.Description(), kOneBox.Fields());
   form->Load();
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));

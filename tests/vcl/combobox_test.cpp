@@ -24,31 +24,11 @@
 
 namespace {
 
-constexpr const char* kDescription = R"(object frmCombo: TfrmTest
-  ActiveControl = edtA
-  ClientWidth = 240
-  ClientHeight = 80
-  object edtA: TEdit
-    Left = 8
-    Top = 8
-    Width = 60
-    Height = 21
-    TabOrder = 0
-  end
-  object cbx: TComboBox
-    Left = 8
-    Top = 40
-    Width = 140
-    Height = 21
-    TabOrder = 1
-    Items.Strings = (
-      'Multiplication'
-      'Addition'
-      'Subtraction')
-    OnChange = cbxChange
-  end
-end
-)";
+const TSmallForm kForm{.Name = "frmCombo",
+                       .ActiveControl = "edtA",
+                       .Boxes = {{"edtA", "", 60}},
+                       .Items = {"Multiplication", "Addition", "Subtraction"},
+                       .ReportsChange = true};
 
 // Any index other than one of the three items: what the box reports then is
 // the toolkit's, and only "no valid item" matters.
@@ -57,9 +37,7 @@ constexpr int kNoItem = -100;
 class ComboTest : public testing::Test {
  protected:
   void SetUp() override {
-    using F = TTestForm;
-    form_ = std::make_unique<TTestForm>(
-        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TComboBox>("cbx")});
+    form_ = std::make_unique<TTestForm>(kForm.Description(), kForm.Fields());
     form_->Methods["cbxChange"] = [this](TObject* sender) {
       EXPECT_EQ(sender, combo());
       changes_.push_back(combo()->ItemIndex());

@@ -26,45 +26,16 @@
 
 namespace {
 
-constexpr const char* kDescription = R"(object frmUndo: TfrmTest
-  ActiveControl = edtA
-  ClientWidth = 220
-  ClientHeight = 70
-  object edtA: TEdit
-    Left = 8
-    Top = 8
-    Width = 96
-    Height = 21
-    TabOrder = 0
-  end
-  object edtB: TEdit
-    Left = 112
-    Top = 8
-    Width = 96
-    Height = 21
-    TabOrder = 1
-  end
-  object cbx: TComboBox
-    Left = 8
-    Top = 40
-    Width = 140
-    Height = 21
-    TabOrder = 2
-    OnChange = cbxChange
-    Items.Strings = (
-      'One'
-      'Two')
-  end
-end
-)";
+const TSmallForm kForm{.Name = "frmUndo",
+                       .ActiveControl = "edtA",
+                       .Boxes = {{"edtA"}, {"edtB"}},
+                       .Items = {"One", "Two"},
+                       .ReportsChange = true};
 
 class UndoTest : public testing::Test {
  protected:
   void SetUp() override {
-    using F = TTestForm;
-    form_ = std::make_unique<TTestForm>(
-        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB"),
-                                             F::Field<TComboBox>("cbx")});
+    form_ = std::make_unique<TTestForm>(kForm.Description(), kForm.Fields());
     form_->Methods["cbxChange"] = [this](TObject* /*sender*/) { ++changes; };
     form_->Load();
     form_->Show();

@@ -30,49 +30,12 @@
 namespace {
 
 // Three boxes in a row and a combo box below; the tab order is A, B, C, cbx.
-constexpr const char* kDescription = R"(object frmFocus: TfrmTest
-  ActiveControl = edtB
-  ClientWidth = 320
-  ClientHeight = 80
-  object edtA: TEdit
-    Left = 8
-    Top = 8
-    Width = 96
-    Height = 21
-    TabOrder = 0
-    Text = '1234567'
-    OnExit = boxExit
-  end
-  object edtB: TEdit
-    Left = 112
-    Top = 8
-    Width = 96
-    Height = 21
-    TabOrder = 1
-    Text = '2345678'
-    OnExit = boxExit
-  end
-  object edtC: TEdit
-    Left = 216
-    Top = 8
-    Width = 96
-    Height = 21
-    TabOrder = 2
-    Text = '3456789'
-    OnExit = boxExit
-  end
-  object cbx: TComboBox
-    Left = 8
-    Top = 40
-    Width = 140
-    Height = 21
-    TabOrder = 3
-    Items.Strings = (
-      'One'
-      'Two')
-  end
-end
-)";
+const TSmallForm kForm{.Name = "frmFocus",
+                       .ActiveControl = "edtB",
+                       .Boxes = {{"edtA", "1234567", 96, true},
+                                 {"edtB", "2345678", 96, true},
+                                 {"edtC", "3456789", 96, true}},
+                       .Items = {"One", "Two"}};
 
 // Counts the focus-in events each watched widget receives.
 class FocusInCounter : public QObject {
@@ -128,10 +91,7 @@ enum class TOutcome {
 class FocusTest : public testing::Test {
  protected:
   void SetUp() override {
-    using F = TTestForm;
-    form_ = std::make_unique<TTestForm>(
-        kDescription, std::vector<F::TField>{F::Field<TEdit>("edtA"), F::Field<TEdit>("edtB"),
-                                             F::Field<TEdit>("edtC"), F::Field<TComboBox>("cbx")});
+    form_ = std::make_unique<TTestForm>(kForm.Description(), kForm.Fields());
     form_->Methods["boxExit"] = [this](TObject* sender) { BoxExit(sender); };
     form_->Load();
     form_->Get<TComboBox>("cbx")->SetItemIndex(1);
