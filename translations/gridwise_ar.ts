@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon من Wizzlands - وضع الطرح: العمود - الصف</translation>
+        <translation>Numberthon من Wizzlands: العمود - الصف</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands - Numberthon - režim ODČÍTÁNÍ: sloupec - řádek</translation>
+        <translation>Wizzlands - Numberthon: sloupec - řádek</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands&apos; Numberthon - i tilstanden MINUS: kolonne - række</translation>
+        <translation>Wizzlands&apos; Numberthon: kolonne - række</translation>
     </message>
 </context>
 <context>

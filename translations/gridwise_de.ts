@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Wizzbeans Numberthon - im Modus MULTIPLIKATION</translation>
+        <translation>Wizzbeans Numberthon - MULTIPLIKATION</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Wizzys Numberthon - im Modus ADDITION</translation>
+        <translation>Wizzys Numberthon - ADDITION</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands&apos; Numberthon - im Modus SUBTRAKTION: Spalte - Zeile</translation>
+        <translation>Wizzlands&apos; Numberthon: Spalte - Zeile</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Wizzos Numberthon - im Modus MULTIPLIKATION</translation>
+        <translation> Wizzos Numberthon - MULTIPLIKATION</translation>
     </message>
     <message>
         <source>Multiplication</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Το Numberthon του Wizzbean - Λειτουργία ΠΟΛΛΑΠΛΑΣΙΑΣΜΟΥ</translation>
+        <translation>Numberthon του Wizzbean - Πολλαπλασιασμός</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Το Numberthon του Wizzy - Λειτουργία ΠΡΟΣΘΕΣΗΣ</translation>
+        <translation>Numberthon του Wizzy - Πρόσθεση</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Το Numberthon του Wizzlands - Λειτουργία ΑΦΑΙΡΕΣΗΣ: στήλη - γραμμή</translation>
+        <translation>Numberthon του Wizzlands: στήλη - γραμμή</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Το Numberthon του Wizzo - Λειτουργία ΠΟΛΛΑΠΛΑΣΙΑΣΜΟΥ</translation>
+        <translation> Numberthon του Wizzo - Πολλαπλασιασμός</translation>
     </message>
     <message>
         <source>Multiplication</source>

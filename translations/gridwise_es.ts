@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>El Numberthon de Wizzbean - Modo MULTIPLICACIÓN</translation>
+        <translation>Numberthon de Wizzbean - MULTIPLICACIÓN</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>El Numberthon de Wizzy - Modo SUMA</translation>
+        <translation>Numberthon de Wizzy - SUMA</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>El Numberthon de Wizzlands - Modo RESTA: columna - fila</translation>
+        <translation>Numberthon de Wizzlands: columna - fila</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> El Numberthon de Wizzo - Modo MULTIPLICACIÓN</translation>
+        <translation> Numberthon de Wizzo - MULTIPLICACIÓN</translation>
     </message>
     <message>
         <source>Multiplication</source>

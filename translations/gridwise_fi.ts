@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlandsin Numberthon - VÄHENNYSLASKU-tila: sarake - rivi</translation>
+        <translation>Wizzlandsin Numberthon: sarake - rivi</translation>
     </message>
 </context>
 <context>

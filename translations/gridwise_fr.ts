@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Le Numberthon de Wizzbean - Mode MULTIPLICATION</translation>
+        <translation>Numberthon de Wizzbean - MULTIPLICATION</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Le Numberthon de Wizzy - Mode ADDITION</translation>
+        <translation>Numberthon de Wizzy - ADDITION</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Le Numberthon de Wizzlands - Mode SOUSTRACTION&#xa0;: colonne - ligne</translation>
+        <translation>Numberthon de Wizzlands&#xa0;: colonne - ligne</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Le Numberthon de Wizzo - Mode MULTIPLICATION</translation>
+        <translation> Numberthon de Wizzo - MULTIPLICATION</translation>
     </message>
     <message>
         <source>Multiplication</source>

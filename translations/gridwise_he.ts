@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>ה־Numberthon של Wizzlands - מצב חיסור: עמודה - שורה</translation>
+        <translation>ה־Numberthon של Wizzlands: עמודה - שורה</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands का Numberthon - घटाव मोड: स्तंभ - पंक्ति</translation>
+        <translation>Wizzlands का Numberthon: स्तंभ - पंक्ति</translation>
     </message>
 </context>
 <context>

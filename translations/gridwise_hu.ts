@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands Numberthonja - KIVONÁS mód: oszlop - sor</translation>
+        <translation>Wizzlands Numberthonja: oszlop - sor</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon Wizzlands - Mode PENGURANGAN: Kolom - Baris</translation>
+        <translation>Numberthon Wizzlands: Kolom - Baris</translation>
     </message>
 </context>
 <context>

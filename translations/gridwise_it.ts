@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Il Numberthon di Wizzbean - Modalità MOLTIPLICAZIONE</translation>
+        <translation>Numberthon di Wizzbean - MOLTIPLICAZIONE</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Il Numberthon di Wizzy - Modalità ADDIZIONE</translation>
+        <translation>Numberthon di Wizzy - ADDIZIONE</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Il Numberthon di Wizzlands - Modalità SOTTRAZIONE: colonna - riga</translation>
+        <translation>Numberthon di Wizzlands: colonna - riga</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Il Numberthon di Wizzo - Modalità MOLTIPLICAZIONE</translation>
+        <translation> Numberthon di Wizzo - MOLTIPLICAZIONE</translation>
     </message>
     <message>
         <source>Multiplication</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands の Numberthon - ひき算モード：列 - 行</translation>
+        <translation>Wizzlands の Numberthon：列 - 行</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands&apos; Numberthon - i modusen MINUS: kolonne - rad</translation>
+        <translation>Wizzlands&apos; Numberthon: kolonne - rad</translation>
     </message>
 </context>
 <context>

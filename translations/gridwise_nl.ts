@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Wizzbeans Numberthon - Modus VERMENIGVULDIGEN</translation>
+        <translation>Wizzbeans Numberthon - VERMENIGVULDIGEN</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Wizzy&apos;s Numberthon - Modus OPTELLEN</translation>
+        <translation>Wizzy&apos;s Numberthon - OPTELLEN</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands&apos; Numberthon - Modus AFTREKKEN: kolom - rij</translation>
+        <translation>Wizzlands&apos; Numberthon: kolom - rij</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Wizzo&apos;s Numberthon - Modus VERMENIGVULDIGEN</translation>
+        <translation> Wizzo&apos;s Numberthon - VERMENIGVULDIGEN</translation>
     </message>
     <message>
         <source>Multiplication</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon z Wizzlands – tryb ODEJMOWANIA: kolumna - wiersz</translation>
+        <translation>Numberthon z Wizzlands: kolumna - wiersz</translation>
     </message>
 </context>
 <context>

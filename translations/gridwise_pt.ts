@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>O Numberthon do Wizzbean - Modo MULTIPLICAÇÃO</translation>
+        <translation>Numberthon do Wizzbean - MULTIPLICAÇÃO</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>O Numberthon do Wizzy - Modo ADIÇÃO</translation>
+        <translation>Numberthon do Wizzy - ADIÇÃO</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>O Numberthon de Wizzlands - Modo SUBTRAÇÃO: coluna - linha</translation>
+        <translation>Numberthon de Wizzlands: coluna - linha</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> O Numberthon do Wizzo - Modo MULTIPLICAÇÃO</translation>
+        <translation> Numberthon do Wizzo - MULTIPLICAÇÃO</translation>
     </message>
     <message>
         <source>Multiplication</source>

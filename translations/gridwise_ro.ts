@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Numberthonul lui Wizzbean - modul ÎNMULȚIRE</translation>
+        <translation>Numberthonul lui Wizzbean - ÎNMULȚIRE</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Numberthonul lui Wizzy - modul ADUNARE</translation>
+        <translation>Numberthonul lui Wizzy - ADUNARE</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthonul lui Wizzlands - modul SCĂDERE: coloană - rând</translation>
+        <translation>Numberthonul lui Wizzlands: coloană - rând</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Numberthonul lui Wizzo - modul ÎNMULȚIRE</translation>
+        <translation> Numberthonul lui Wizzo - ÎNMULȚIRE</translation>
     </message>
     <message>
         <source>Multiplication</source>

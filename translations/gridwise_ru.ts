@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Numberthon от Wizzbean - режим УМНОЖЕНИЕ</translation>
+        <translation>Numberthon от Wizzbean - УМНОЖЕНИЕ</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Numberthon от Wizzy - режим СЛОЖЕНИЕ</translation>
+        <translation>Numberthon от Wizzy - СЛОЖЕНИЕ</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon от Wizzlands - режим ВЫЧИТАНИЕ: столбец - строка</translation>
+        <translation>Numberthon от Wizzlands: столбец - строка</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Numberthon от Wizzo - режим УМНОЖЕНИЕ</translation>
+        <translation> Numberthon от Wizzo - УМНОЖЕНИЕ</translation>
     </message>
     <message>
         <source>Multiplication</source>

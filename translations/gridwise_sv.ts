@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands Numberthon - läge SUBTRAKTION: kolumn - rad</translation>
+        <translation>Wizzlands Numberthon: kolumn - rad</translation>
     </message>
 </context>
 <context>

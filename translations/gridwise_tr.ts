@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Wizzlands&apos;in Numberthon&apos;u - ÇIKARMA Modu: Sütun - Satır</translation>
+        <translation>Wizzlands&apos;in Numberthon&apos;u: Sütun - Satır</translation>
     </message>
 </context>
 <context>

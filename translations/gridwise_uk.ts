@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Numberthon від Wizzbean - режим МНОЖЕННЯ</translation>
+        <translation>Numberthon від Wizzbean - МНОЖЕННЯ</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Numberthon від Wizzy - режим ДОДАВАННЯ</translation>
+        <translation>Numberthon від Wizzy - ДОДАВАННЯ</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon від Wizzlands - режим ВІДНІМАННЯ: стовпець - рядок</translation>
+        <translation>Numberthon від Wizzlands: стовпець - рядок</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Numberthon від Wizzo - режим МНОЖЕННЯ</translation>
+        <translation> Numberthon від Wizzo - МНОЖЕННЯ</translation>
     </message>
     <message>
         <source>Multiplication</source>

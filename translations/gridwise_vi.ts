@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation>Numberthon của Wizzbean - Chế độ PHÉP NHÂN</translation>
+        <translation>Numberthon của Wizzbean - PHÉP NHÂN</translation>
     </message>
     <message>
         <source>%s plus %s</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Wizzy&apos;s Numberthon - In ADDITION Mode</source>
-        <translation>Numberthon của Wizzy - Chế độ PHÉP CỘNG</translation>
+        <translation>Numberthon của Wizzy - PHÉP CỘNG</translation>
     </message>
     <message>
         <source>%s minus %s</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
-        <translation>Numberthon của Wizzlands - Chế độ PHÉP TRỪ: Cột - Hàng</translation>
+        <translation>Numberthon của Wizzlands: Cột - Hàng</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source> Wizzo&apos;s Numberthon - In MULTIPLICATION Mode</source>
-        <translation> Numberthon của Wizzo - Chế độ PHÉP NHÂN</translation>
+        <translation> Numberthon của Wizzo - PHÉP NHÂN</translation>
     </message>
     <message>
         <source>Multiplication</source>
