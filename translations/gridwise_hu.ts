@@ -16,6 +16,10 @@
         <extracomment>The full stop the error report ends a message with when its last character is a letter (&quot;&apos;abc&apos; is not a valid integer value.&quot;): the language&apos;s own.</extracomment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>Size %s%%</source>
+        <translation>Méret %s%%</translation>
+    </message>
 </context>
 <context>
     <name>DrillModes</name>

@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -19,6 +21,8 @@
 #include "vcl/qt/system.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds kNoticeKept{3000};
 
 // The name a screen reader hears for a control: the form's, worked out when
 // it asks, so nothing is named ahead for a reader that may never come.
@@ -48,6 +52,7 @@ class NamedComboBox : public QAccessibleWidget {
       const QString name = SpokenNameOf(combo);
       return name.isEmpty() ? combo->currentText() : name;
     }
+    if (kind == QAccessible::Description) return SpokenDescriptionOf(combo);
     return QAccessibleWidget::text(kind);
   }
   [[nodiscard]] QStringList actionNames() const override {
@@ -65,6 +70,12 @@ class NamedComboBox : public QAccessibleWidget {
 class AccessibleForm : public QAccessibleWidget {
  public:
   explicit AccessibleForm(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  // Its description for the moment a notice is said (SayToScreenReaders).
+  void setNotice(const QString& notice) { notice_ = notice; }
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description) return notice_;
+    return QAccessibleWidget::text(kind);
+  }
   [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     if (retelling_) state.active = false;
@@ -83,6 +94,7 @@ class AccessibleForm : public QAccessibleWidget {
 
  private:
   bool retelling_ = false;
+  QString notice_;
 };
 
 // An edit box, or the mode box's text, as a screen reader sees it: a box
@@ -217,4 +229,23 @@ void TellScreenReadersOfNewTitle(QWidget* window) {
   if (auto* form = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(window));
       form != nullptr)
     form->retellActivation();
+}
+
+void SayToScreenReaders(QWidget* window, const QString& text) {
+  if (!QAccessible::isActive() || !window->isActiveWindow()) return;
+  auto* form = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(window));
+  if (form == nullptr) return;
+  form->setNotice(text);
+  QAccessibleEvent noticed(window, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&noticed);
+  form->retellActivation();
+  // Long enough for a reader to have asked, even on a loaded machine; the
+  // window's next activation (a message box closed) is said without it.
+  QTimer::singleShot(kNoticeKept, window, [window] {
+    auto* told = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(window));
+    if (told == nullptr) return;
+    told->setNotice({});
+    QAccessibleEvent gone(window, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&gone);
+  });
 }

@@ -9,6 +9,9 @@ inline constexpr TResourceString SMsgDlgInformation{"Consts", "SMsgDlgInformatio
                                                     QT_TRANSLATE_NOOP("Consts", "Information")};
 inline constexpr TResourceString SOKButton{"Consts", "SOKButton",
                                            QT_TRANSLATE_NOOP("Consts", "OK")};
+// What a screen reader hears when the pupil scales the window: its size in per cent.
+inline constexpr TResourceString SWindowSize{"Consts", "SWindowSize",
+                                             QT_TRANSLATE_NOOP("Consts", "Size %s%%")};
 //: The full stop the error report ends a message with when its last character
 //: is a letter ("'abc' is not a valid integer value."): the language's own.
 inline constexpr TResourceString SFullStop{"Consts", "SFullStop", QT_TRANSLATE_NOOP("Consts", ".")};

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <cmath>
 
 #include "vcl/forms.h"
 #include "vcl/qt/controls.h"
@@ -36,9 +37,9 @@ static QString QtFamily(const std::string& name) {
   return family;
 }
 
-QFont ToQtFont(const TFont& font) {
+QFont ToQtFont(const TFont& font, double scale) {
   QFont result(QtFamily(font.Name()));
-  result.setPixelSize(std::max(1, std::abs(font.Height())));
+  result.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.Height()) * scale))));
   result.setBold((font.Style() & fsBold) != 0);
   result.setItalic((font.Style() & fsItalic) != 0);
   result.setUnderline((font.Style() & fsUnderline) != 0);
@@ -77,12 +78,28 @@ TControl::TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TC
 
 TControl::~TControl() { delete FWidget; }
 
+QRect ScaledBounds(int left, int top, int width, int height, double scale) {
+  const auto edge = [scale](int at) { return static_cast<int>(std::lround(at * scale)); };
+  return QRect(QPoint(edge(left), edge(top)),
+               QPoint(edge(left + width) - 1, edge(top + height) - 1));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   FLeft = left;
   FTop = top;
   FWidth = width;
   FHeight = height;
-  FWidget->setGeometry(left, top, width, height);
+  FWidget->setGeometry(ScaledBounds(left, top, width, height, FormScale()));
+}
+
+double TControl::FormScale() const {
+  const TForm* form = ParentForm();
+  return form != nullptr ? form->Scale() : 1.0;
+}
+
+void TControl::ScaleChanged() {
+  FWidget->setGeometry(ScaledBounds(FLeft, FTop, FWidth, FHeight, FormScale()));
+  if (!FParentFont) FontChanged();  // the others follow the form's
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -120,7 +137,7 @@ void TControl::FontChanged() {
     FWidget->setFont(QFont());  // inherit the parent's again
     FWidget->setAttribute(Qt::WA_SetFont, false);
   } else {
-    FWidget->setFont(ToQtFont(FFont));
+    FWidget->setFont(ToQtFont(FFont, FormScale()));
   }
   UpdateTextColor();
 }
@@ -205,6 +222,10 @@ void TEdit::SelectAll() {
 }
 std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
+void TEdit::ScaleChanged() {
+  TControl::ScaleChanged();
+  FEdit->placeChanged();
+}
 
 EditWidget::EditWidget(TEdit* edit, QWidget* parent)
     : SingleUndoLineEdit(parent), ControlLink(edit), edit_(edit) {
@@ -245,9 +266,10 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!hasFrame()) return;
   QPainter painter(this);
-  if (hasFocus())
+  if (hasFocus()) {
+    if (!uncovered_.isValid() && parentWidget() != nullptr) uncovered_ = UncoveredRect(this);
     focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect());
-  else
+  } else
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
@@ -385,8 +407,25 @@ void THeaderControl::SetSections(const std::vector<THeaderSection>& sections) {
     const Qt::Alignment alignment = HorizontalAlignment(section.Alignment) | Qt::AlignVCenter;
     model->setHeaderData(i, Qt::Horizontal, ToQt(section.Text));
     model->setHeaderData(i, Qt::Horizontal, QVariant::fromValue(alignment), Qt::TextAlignmentRole);
-    header->resizeSection(i, section.Width);
   }
+  SizeSections();
+}
+
+void THeaderControl::SizeSections() {
+  // Each divider where the scale puts it, as the boxes' edges below it.
+  const double scale = FormScale();
+  int left = 0;
+  for (int i = 0; i < static_cast<int>(FSections.size()); ++i) {
+    const int right = left + FSections[static_cast<std::size_t>(i)].Width;
+    FHeader->resizeSection(i, static_cast<int>(std::lround(right * scale)) -
+                                  static_cast<int>(std::lround(left * scale)));
+    left = right;
+  }
+}
+
+void THeaderControl::ScaleChanged() {
+  TControl::ScaleChanged();
+  SizeSections();
 }
 
 void THeaderControl::SetDragReorder(bool value) { FHeader->setSectionsMovable(value); }

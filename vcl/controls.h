@@ -78,6 +78,8 @@ class TControl : public TComponent {
 
   // Resolves the system colours it uses again, after the desktop's palette changed.
   void SystemColorsChanged();
+  // Its form's scale changed (TForm::Scale): its place, size and font follow.
+  virtual void ScaleChanged();
 
  protected:
   TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TColor color);
@@ -89,6 +91,8 @@ class TControl : public TComponent {
   // Draws the text in its font's colour, or where that would be too faint on
   // TextBackground() (under some desktop palettes), in a readable one.
   void UpdateTextColor();
+  // The scale of the form it sits on, by which its bounds and font are shown.
+  [[nodiscard]] double FormScale() const;
 
  private:
   QWidget* FWidget;
@@ -132,6 +136,7 @@ class TEdit : public TWinControl {
   void SetAutoSelect(bool value) { FAutoSelect = value; }
   void SelectAll();
   [[nodiscard]] std::string SelText() const;
+  void ScaleChanged() override;
 
  protected:
   void ColorChanged() override;
@@ -197,9 +202,11 @@ class THeaderControl : public TWinControl {
   void SetSections(const std::vector<THeaderSection>& sections);
   [[nodiscard]] const std::vector<THeaderSection>& Sections() const { return FSections; }
   void SetDragReorder(bool value);
+  void ScaleChanged() override;
 
  private:
   THeaderControl(TComponent* AOwner, TWinControl* AParent, HeaderWidget* widget);
+  void SizeSections();
   HeaderWidget* FHeader;
   std::vector<THeaderSection> FSections;
 };

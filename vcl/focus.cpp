@@ -158,6 +158,10 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
   // escapes goes to the same report as a handler's.
   try {
     if (RestOfRefusedClick(receiver, event)) return true;
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType())
+      if (auto* form = dynamic_cast<FormWidget*>(static_cast<QWidget*>(receiver)->window());
+          form != nullptr && form->scaleKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
         receiver->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(receiver);

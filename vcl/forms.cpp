@@ -5,12 +5,16 @@
 #include "vcl/forms.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -85,7 +89,11 @@ int TForm::Width() const { return Handle()->frameGeometry().width(); }
 int TForm::Height() const { return Handle()->frameGeometry().height(); }
 int TForm::ClientWidth() const { return Handle()->width(); }
 int TForm::ClientHeight() const { return Handle()->height(); }
-void TForm::SetClientSize(int width, int height) { Handle()->resize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+  FDesignedClientWidth = width;
+  FDesignedClientHeight = height;
+  Handle()->resize(ScaledBounds(0, 0, width, height, FScale).size());
+}
 
 void TForm::ApplyConstraints() {
   // The limits are of the outer size; the toolkit's are of the client area.
@@ -94,11 +102,69 @@ void TForm::ApplyConstraints() {
   const int frameHeight = window->frameGeometry().height() - window->height();
   FConstrainedFrameWidth = frameWidth;
   FConstrainedFrameHeight = frameHeight;
-  window->setMinimumSize(std::max(0, FConstraints.MinWidth() - frameWidth),
-                         std::max(0, FConstraints.MinHeight() - frameHeight));
-  window->setMaximumSize(
-      FConstraints.MaxWidth() > 0 ? FConstraints.MaxWidth() - frameWidth : QWIDGETSIZE_MAX,
-      FConstraints.MaxHeight() > 0 ? FConstraints.MaxHeight() - frameHeight : QWIDGETSIZE_MAX);
+  ApplyScaledLimits();
+}
+
+void TForm::ApplyScaledLimits() {
+  // The client area the limits leave with the frame they assumed, at the
+  // window's scale.
+  const auto client = [this](int limit, int frame) {
+    return static_cast<int>(std::lround(std::max(0, limit - frame) * FScale));
+  };
+  const int frameWidth = FConstrainedFrameWidth;
+  const int frameHeight = FConstrainedFrameHeight;
+  Handle()->setMinimumSize(client(FConstraints.MinWidth(), frameWidth),
+                           client(FConstraints.MinHeight(), frameHeight));
+  Handle()->setMaximumSize(
+      FConstraints.MaxWidth() > 0 ? client(FConstraints.MaxWidth(), frameWidth) : QWIDGETSIZE_MAX,
+      FConstraints.MaxHeight() > 0 ? client(FConstraints.MaxHeight(), frameHeight)
+                                   : QWIDGETSIZE_MAX);
+}
+
+void TForm::SetScale(double scale) {
+  if (scale == FScale) return;
+  FScale = scale;
+  // Every place first, then the fonts: a label fitted to its caption is
+  // fitted again as its font changes, where the scale placed it.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* control = dynamic_cast<TControl*>(Components(i)); control != nullptr)
+      control->ScaleChanged();
+  FontChanged();
+  QWidget* window = Handle();
+  ApplyScaledLimits();
+  window->resize(ScaledBounds(0, 0, FDesignedClientWidth, FDesignedClientHeight, FScale).size());
+  if (FShown && FPosition == poScreenCenter)
+    if (const QScreen* screen = window->screen(); screen != nullptr) {
+      const QRect frame = window->frameGeometry();
+      const QRect client = window->geometry();
+      const QSize outer = window->size().grownBy(
+          QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom()));
+      window->move(PlacedOnScreen(outer, screen->availableGeometry()));
+    }
+}
+
+void TForm::StepScale(int direction) {
+  std::size_t step = 0;
+  while (step + 1 < kScaleSteps.size() && kScaleSteps.at(step + 1) <= FScale) ++step;
+  QWidget* window = Handle();
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const auto fits = [&](double scale) {
+    const QScreen* screen = window->screen();
+    const QSize client =
+        ScaledBounds(0, 0, FDesignedClientWidth, FDesignedClientHeight, scale).size();
+    return screen == nullptr || screen->availableGeometry().size().expandedTo(client + frame) ==
+                                    screen->availableGeometry().size();
+  };
+  if (direction == 0) {
+    SetScale(kScaleSteps.front());
+  } else if (direction < 0) {
+    if (step > 0) SetScale(kScaleSteps.at(step - 1));
+  } else if (step + 1 < kScaleSteps.size() && fits(kScaleSteps.at(step + 1))) {
+    SetScale(kScaleSteps.at(step + 1));
+  }
+  SayToScreenReaders(window, ToQt(Format(LoadResString(SWindowSize),
+                                         {IntToStr(static_cast<int>(std::lround(FScale * 100)))})));
 }
 
 void TForm::FrameKnown() {
@@ -124,7 +190,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 
 void TForm::ColorChanged() { SetWidgetColor(Handle(), QPalette::Window, Color()); }
 
-void TForm::FontChanged() { Handle()->setFont(ToQtFont(Font())); }
+void TForm::FontChanged() { Handle()->setFont(ToQtFont(Font(), FScale)); }
 
 void TForm::Show() {
   QWidget* window = Handle();
@@ -197,6 +263,33 @@ void TForm::ControlLookChanged(const TControl* control) {
   spoken->second = std::move(description);
   QAccessibleEvent changed(control->Handle(), QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
+}
+
+// The window's scale by the keys a browser's page takes (Ctrl+Plus, with or
+// without Shift, on the main keys or the keypad; Ctrl+Minus; Ctrl+0), taken
+// before the focused control sees them: a line edit would insert the
+// keypad's "+" or "-" typed with Ctrl. A modal box open over the window has
+// the keys itself.
+bool FormWidget::scaleKey(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modifiers != Qt::ControlModifier || (modal != nullptr && modal != this)) return false;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      form_->StepScale(1);
+      return true;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      form_->StepScale(-1);
+      return true;
+    case Qt::Key_0:
+      form_->StepScale(0);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // ---- TApplication -----------------------------------------------------------

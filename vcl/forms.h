@@ -4,6 +4,7 @@
 // dependency order, its names and where a change goes: vcl/README.md.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <span>
 #include <string>
@@ -119,6 +120,19 @@ class TForm : public TWinControl {
   void SetScaled(bool /*value*/) {}
   void SetAutoScroll(bool /*value*/) {}
 
+  // How much larger than its description the window is shown: its
+  // controls' places, sizes and fonts and its fixed size grow by it, as for
+  // a screen of more dots per inch. 1 unless the pupil asks for a step of
+  // kScaleSteps by the keys (Ctrl+Plus, Ctrl+Minus, Ctrl+0), for the run
+  // only; a centred window is centred again, and a step it would not fit
+  // the screen at is not taken.
+  static constexpr std::array<double, 7> kScaleSteps{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+  [[nodiscard]] double Scale() const { return FScale; }
+  void SetScale(double scale);
+  // The keys' step: +1 the next larger that fits the screen, -1 the next
+  // smaller, 0 back to 1; then a screen reader hears the size.
+  void StepScale(int direction);
+
   // The control that has, or on first showing gets, the focus.
   [[nodiscard]] TWinControl* ActiveControl() const { return FActiveControl; }
   void SetActiveControl(TWinControl* control);
@@ -170,6 +184,7 @@ class TForm : public TWinControl {
   friend class TSizeConstraints;
   friend class FormWidget;  // Qt's own focus moves go to FocusControl
   void ApplyConstraints();
+  void ApplyScaledLimits();
   void FrameKnown();
   int FConstrainedFrameWidth = 0, FConstrainedFrameHeight = 0;  // the frame the limits assumed
   void FocusControl(TWinControl* control, TFocusCause cause);
@@ -182,6 +197,8 @@ class TForm : public TWinControl {
   bool FFixedFrame = false;
   bool FExitRunning = false;
   TWinControl* FRequestedFocus = nullptr;
+  double FScale = 1.0;
+  int FDesignedClientWidth = 0, FDesignedClientHeight = 0;        // at scale 1
   std::unordered_map<const TControl*, std::string> FSpokenNames;  // as readers last heard them
   std::unordered_map<const TControl*, std::string> FSpokenDescriptions;  // likewise
 };

@@ -11,7 +11,9 @@ card needed, nothing ever blocks on one), a private HOME, and Orca, whose debug 
 terminal of the test's own so that Orca writes it a line at a time (to a file it writes it in
 blocks, and the last utterances would only be there once Orca had exited).
 
-What is heard, in English: at start the window's title and the first box ("0 times 0"); on Tab
+What is heard, in English: at start the window's title and the first box ("0 times 0"); the
+window's new size as Ctrl+Plus and Ctrl+0 scale it ("Size 125%"), which the window then has; on
+Tab
 the next box along the row; the mode box's text once; after a mode change the new caption, which
 names the mode, once, then the boxes' names in the new mode ("0 plus 0"); a right answer's
 praise, a wrong one's "Please try again." and a non-number's error each once, between the box's
@@ -252,6 +254,17 @@ class Desktop(xsession.XSession):
 
         return xsession.wait_for("the program's window", title, WAIT)
 
+    def window_size(self):
+        """The size of the program's window with a title, as the X server has it."""
+        ids = self.run("xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid),
+                       "--name", ".").stdout.split()
+        for window in ids:
+            shell = self.run("xdotool", "getwindowgeometry", "--shell", window).stdout
+            values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+            if "WIDTH" in values:
+                return int(values["WIDTH"]), int(values["HEIGHT"])
+        raise Failure("the program's window has no size")
+
     # ---- what is heard ------------------------------------------------------------------
 
     def heard(self):
@@ -377,6 +390,17 @@ def run(program):
 
         # At start: the window's title, then the box that has the focus: column 0, row 0.
         start_heard(desktop, program, "C.UTF-8", "0 times 0")
+
+        # Ctrl+Plus: the whole window a step larger, its new size said; Ctrl+0: its own size
+        # again, said too.
+        for keys, percent, size in (("ctrl+plus", 125, (535, 306)), ("ctrl+0", 100, (428, 245))):
+            mark = len(desktop.heard())
+            desktop.key(keys)
+            desktop.wait_for_utterance(f"the size {percent}%", mark,
+                                       lambda said, p=percent: said.rstrip(".") == f"Size {p}%")
+            xsession.wait_for(f"the window at {size}", lambda s=size: desktop.window_size() == s,
+                              WAIT, describe=lambda: f"{desktop.window_size()}")
+            print(f"{keys}: {desktop.heard()[mark:]}, {desktop.window_size()}")
 
         # Tab: the next box along the row. Shift+Tab from the first box: the mode box, where
         # Down picks the next mode and the focus goes back to the first box, named in it.

@@ -19,3 +19,10 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
 // saying its title (the new mode, in the main form's) once, before the
 // control the focus goes to. Nothing while no reader listens.
 void TellScreenReadersOfNewTitle(QWidget* window);
+
+// Has screen readers say a text now: the toolkit here offers no
+// announcement, so the active window is told activated again (as for a new
+// title) with the text as its description, which readers say after its
+// title; the description goes a few seconds later. Nothing while no reader
+// listens or the window is not active.
+void SayToScreenReaders(QWidget* window, const QString& text);

@@ -44,6 +44,9 @@ TWinControl* ControlOf(QWidget* widget);
 class EditWidget : public SingleUndoLineEdit, public ControlLink {
  public:
   EditWidget(TEdit* edit, QWidget* parent);
+  // It and its neighbours moved (a new scale): what they leave showing of
+  // it is found again when it is next painted.
+  void placeChanged() { uncovered_ = QRect(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -101,6 +104,10 @@ class PanelWidget : public QLabel, public ControlLink {
   PanelWidget(TPanel* panel, QWidget* parent) : QLabel(parent), ControlLink(panel) {}
 };
 
-QFont ToQtFont(const TFont& font);
+// The font at a scale (TForm::Scale): its height grows by it.
+QFont ToQtFont(const TFont& font, double scale = 1.0);
+// A control's bounds as shown at a scale: each edge scaled and rounded, so
+// controls that meet or overlap by a pixel go on doing so.
+QRect ScaledBounds(int left, int top, int width, int height, double scale);
 // The toolkit's horizontal alignment for a control's or a section's.
 Qt::Alignment HorizontalAlignment(TAlignment alignment);

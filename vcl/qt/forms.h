@@ -3,6 +3,7 @@
 // protocol's (vcl/focus.cpp).
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "vcl/forms.h"
@@ -11,6 +12,10 @@
 class FormWidget : public QWidget, public ControlLink {
  public:
   explicit FormWidget(TForm* form) : ControlLink(form), form_(form) {}
+  // Scales the form for a key that asks it to (TForm::StepScale); answers
+  // whether the key was one. The application asks it of every key pressed
+  // in the window, before the focused control has it.
+  bool scaleKey(const QKeyEvent* event);
 
  protected:
   bool focusNextPrevChild(bool next) override;
