@@ -8,14 +8,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -71,25 +73,6 @@ QPixmap BoxIcon(QStyle::StandardPixmap icon, const QWidget* box) {
   const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
   return style->standardIcon(icon, nullptr, box).pixmap(size, size);
 }
-
-// Waits for the window's first paint, then looks the icon up on the next
-// turn of the event loop, when that frame is on the screen.
-class FirstFrameWatch : public QObject {
- public:
-  explicit FirstFrameWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        BoxIcon(QStyle::SP_MessageBoxInformation, nullptr);
-        deleteLater();
-      });
-    }
-    return false;
-  }
-};
 
 class MessageBox : public QDialog {
  public:
@@ -195,10 +178,18 @@ class MessageBox : public QDialog {
 
 void SetMainWindowForBoxes(QWidget* window) { MainWindow() = window; }
 
-void PrepareBoxIconAfterFirstFrame(QWidget* window) {
-  // Once looked up, the icon is the toolkit's until the desktop's theme
-  // changes: a later window's lookup finds it at once.
-  if (window != nullptr) new FirstFrameWatch(window);
+void PrepareBoxIconForAnAnswer() {
+  // Once looked up, the icon is the toolkit's until the icon theme changes.
+  static bool prepared = false;
+  static QString preparedTheme;
+  static QStringList preparedPaths;
+  const QString theme = QIcon::themeName();
+  if (prepared && theme == preparedTheme && QIcon::themeSearchPaths() == preparedPaths) return;
+  prepared = true;
+  preparedTheme = theme;
+  preparedPaths = QIcon::themeSearchPaths();
+  QTimer::singleShot(0, QCoreApplication::instance(),
+                     [] { BoxIcon(QStyle::SP_MessageBoxInformation, nullptr); });
 }
 
 void MessageDlg(const std::string& text, TMsgDlgType type, const std::string& caption) {

@@ -213,7 +213,6 @@ void TForm::Show() {
     }
     KeepOnScreenAsShown(window, frame);
     if (FActiveControl != nullptr) FActiveControl->Handle()->setFocus(Qt::OtherFocusReason);
-    PrepareBoxIconAfterFirstFrame(window);
   }
   // Shown at its own size: show() would give a plain window the platform's
   // default state, full screen in a browser.

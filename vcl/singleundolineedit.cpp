@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "vcl/qt/dialogs.h"
+
 namespace {
 
 // An entry of the toolkit's own edit menu, in the language it shows it in
@@ -196,6 +198,7 @@ void SingleUndoLineEdit::record(int start, const QString& removed, int insertedL
   }
   run_.reset();
   if (kind != EditKind::Other) run_.emplace(kind, selection());
+  PrepareBoxIconForAnAnswer();  // the answer's box may come next
 }
 
 void SingleUndoLineEdit::undoLastEdit() {

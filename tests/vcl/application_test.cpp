@@ -160,9 +160,9 @@ TEST(MessageBoxTest, LongTextIsWrappedAtHalfTheScreenAndShownWhole) {
 const TSmallForm kOneBox{.Name = "frmOne", .ActiveControl = "edtA", .Boxes = {{"edtA", "", 80}}};
 
 // The information icon a box shows comes from the desktop's icon theme, and
-// it is looked up once the first window has drawn, before any box: a theme
-// whose files go away after that still gives the first box its icon.
-TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceTheFirstWindowHasDrawn) {
+// it is looked up as soon as the pupil has typed, before any answer's box:
+// a theme whose files go away after that still gives the first box its icon.
+TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceThePupilHasTyped) {
   QTemporaryDir themes;
   ASSERT_TRUE(themes.isValid());
   const QString theme = themes.filePath("boxtest");
@@ -184,8 +184,9 @@ TEST(MessageBoxTest, TheIconIsLookedUpInTheThemeOnceTheFirstWindowHasDrawn) {
   auto form = std::make_unique<TTestForm>(kOneBox.Description(), kOneBox.Fields());
   form->Load();
   form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
-  QTest::qWait(100);  // drawn, and idle a moment
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+  QTest::keyClick(form->Get<TEdit>("edtA")->Handle(), Qt::Key_7);
+  QTest::qWait(50);  // idle a moment after the key
   ASSERT_TRUE(QDir(theme).removeRecursively());
 
   EXPECT_TRUE(ShowBox("Good job!", [](QDialog* box) {

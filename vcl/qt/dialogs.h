@@ -10,7 +10,10 @@ class QWidget;
 void SetMainWindowForBoxes(QWidget* window);
 
 // The information box's icon looked up as a box looks it up (the desktop's
-// icon theme, else the style's own) while the window given is idle after its
-// first frame: the first lookup reads the theme's folders, which would
-// otherwise delay the pupil's first answer. A form calls it at its first show.
-void PrepareBoxIconAfterFirstFrame(QWidget* window);
+// icon theme, else the style's own) on the next turn of the event loop after
+// the pupil's first edit, and again after the icon theme changes. An exit
+// event opens no box for an empty box, so every answer's box comes after an
+// edit; the first lookup reads the theme's folders, which would otherwise
+// delay the pupil's first answer. A window opened and closed unused looks
+// nothing up. The edit boxes call it at each edit.
+void PrepareBoxIconForAnAnswer();
