@@ -64,6 +64,15 @@ void ReactivateAfterModalBox(const QPointer<QWidget>& previous) {
   previous->activateWindow();
 }
 
+// Another program may move a box off the screen or shrink it, or the window
+// it blocks: the window would look frozen. Brought back, the box is centred
+// again at its size, the others whole in view.
+void BringAllIntoView(QWidget* box) {
+  BringWholeIntoView(box, true);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != box && window->isVisible()) BringWholeIntoView(window, false);
+}
+
 constexpr int kGap = 8;  // pixels between the icon and the text, and above the button
 
 // What a box shows beside its text, at the size it shows it. The toolkit
@@ -171,7 +180,7 @@ class MessageBox : public QDialog {
   QSpacerItem* captionRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
   OutsideDestroyWatch destroyed_{
       this, [this] { QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); }); }};
-  HiddenBoxWatch hidden_{this};
+  HiddenBoxWatch hidden_{this, [this] { BringAllIntoView(this); }};
 };
 
 }  // namespace

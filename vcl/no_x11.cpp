@@ -11,7 +11,7 @@ OutsideDestroyWatch::OutsideDestroyWatch(const QWidget* /*window*/,
                                          std::function<void()> /*gone*/) {}
 OutsideDestroyWatch::~OutsideDestroyWatch() = default;
 
-HiddenBoxWatch::HiddenBoxWatch(QWidget* /*box*/) {}
+HiddenBoxWatch::HiddenBoxWatch(QWidget* /*box*/, std::function<void()> /*inView*/) {}
 HiddenBoxWatch::~HiddenBoxWatch() = default;
 
 std::optional<int> X11ScreenDepthBelow(int /*leastDepth*/) { return std::nullopt; }

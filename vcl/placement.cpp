@@ -21,6 +21,13 @@ QPoint PlacedOnScreen(QSize frame, const QRect& available) {
 
 namespace {
 
+// A frame's start along one side, moved into the area (to the area's own
+// start where the frame is larger than it).
+int Along(int start, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
 int ToLogical(int pixels, qreal ratio) {
   return static_cast<int>(std::ceil(static_cast<double>(pixels) / ratio));
 }
@@ -87,17 +94,30 @@ class OnScreenAsShown : public QObject {
   }
 
  private:
-  // A frame's start along one side, moved into the area (to the area's own
-  // start where the frame is larger than it).
-  static int Along(int start, int length, int areaStart, int areaLength) {
-    if (length >= areaLength) return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-  }
   QWidget* window_;
   QMargins frame_;
 };
 
 }  // namespace
+
+bool BringWholeIntoView(QWidget* window, bool centred) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr || !window->isVisible()) return false;
+  const QRect client = window->geometry();
+  const QRect framed = window->frameGeometry();
+  const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                       framed.right() - client.right(), framed.bottom() - client.bottom());
+  const QSize size = client.size().expandedTo(window->minimumSize());
+  const QRect area = screen->availableGeometry();
+  const QRect whole(framed.topLeft(), size.grownBy(frame));
+  const QPoint inArea(Along(whole.left(), whole.width(), area.left(), area.width()),
+                      Along(whole.top(), whole.height(), area.top(), area.height()));
+  // One larger than the area is as far in view as it goes at the area's corner.
+  if (size == client.size() && inArea == whole.topLeft()) return false;
+  const QPoint corner = centred ? PlacedOnScreen(whole.size(), area) : inArea;
+  window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+  return true;
+}
 
 void KeepOnScreenAsShown(QWidget* window, const QMargins& frame) {
   window->winId();

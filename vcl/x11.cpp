@@ -135,7 +135,8 @@ class DestroyedFilter : public QAbstractNativeEventFilter {
 // pupil does when the box cannot be seen (see HiddenBoxWatch).
 class HiddenBoxFilter : public QAbstractNativeEventFilter {
  public:
-  explicit HiddenBoxFilter(QWidget* box) : box_(box) {}
+  HiddenBoxFilter(QWidget* box, std::function<void()> inView)
+      : box_(box), inView_(std::move(inView)) {}
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
     if (eventType != "xcb_generic_event_t" || box_ == nullptr || !box_->isVisible()) return false;
     const xcb_window_t box = box_->internalWinId();
@@ -148,7 +149,11 @@ class HiddenBoxFilter : public QAbstractNativeEventFilter {
         break;
       case XCB_CONFIGURE_NOTIFY: {  // another of our windows restacked, perhaps over the box
         const auto* configured = static_cast<const xcb_configure_notify_event_t*>(message);
-        if (!sent && configured->window != box && configured->event == configured->window)
+        if (configured->window == box || configured->event != configured->window) break;
+        // A window manager tells of a move of its frame by a notice of its own.
+        if (sent)
+          PutInView();
+        else
           BringBack();
         break;
       }
@@ -186,13 +191,28 @@ class HiddenBoxFilter : public QAbstractNativeEventFilter {
       activating_ = true;
       QTimer::singleShot(0, box_, [this] {
         activating_ = false;
-        if (box_ != nullptr && box_->isVisible()) box_->activateWindow();
+        if (box_ == nullptr || !box_->isVisible()) return;
+        inView_();
+        box_->activateWindow();
       });
     }
   }
 
+  // Only the windows put back in view, once the toolkit has taken in the
+  // events before this one.
+  void PutInView() {
+    if (activating_ || puttingInView_) return;
+    puttingInView_ = true;
+    QTimer::singleShot(0, box_, [this] {
+      puttingInView_ = false;
+      if (box_ != nullptr && box_->isVisible()) inView_();
+    });
+  }
+
   QPointer<QWidget> box_;
+  std::function<void()> inView_;
   bool activating_ = false;
+  bool puttingInView_ = false;
 };
 
 }  // namespace
@@ -206,7 +226,8 @@ OutsideDestroyWatch::~OutsideDestroyWatch() {
   QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 
-HiddenBoxWatch::HiddenBoxWatch(QWidget* box) : filter_(std::make_unique<HiddenBoxFilter>(box)) {
+HiddenBoxWatch::HiddenBoxWatch(QWidget* box, std::function<void()> inView)
+    : filter_(std::make_unique<HiddenBoxFilter>(box, std::move(inView))) {
   QCoreApplication::instance()->installNativeEventFilter(filter_.get());
 }
 

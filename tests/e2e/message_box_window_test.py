@@ -5,14 +5,18 @@ is still centred on the screen; a box destroyed by another program (xdotool wind
 as closed, and the main window takes the pupil's answers again. A box another program hides
 comes back, over the main window and with the keyboard, as the platform's modal boxes stay
 reachable: unmapped (xdotool windowunmap), with or without a window manager; iconified under
-one; buried under the main window raised where none keeps it above (then clicked).
+one; buried under the main window raised where none keeps it above (then clicked). A box
+moved off the screen, into its bottom-right corner or shrunk to a pixel (xdotool windowmove,
+windowsize) comes back whole in view when the pupil clicks the main window, with or without a
+window manager; the main window moved off the screen or shrunk while a box is open comes back too.
 
 On a small screen (400 x 300 at scale factor 2) a box with a long text still fits, its top-left
 corner and its OK button on the screen.
 
 Usage: message_box_window_test.py PROGRAM SCENARIO
        (SCENARIO: transient | destroyed-box | small-scaled | unmapped-box | unmapped-box-wm |
-        iconified-box-wm | buried-box)
+        iconified-box-wm | buried-box | moved-box[-wm] | cornered-box[-wm] | shrunk-box |
+        moved-main[-wm] | shrunk-main)
 Screenshots are kept in ./screenshots-box-SCENARIO of the working directory.
 """
 
@@ -21,8 +25,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (LIME, TOOLS, WHITE, Failure, Window,  # noqa: E402
-                              application_title, box_centre, find_main_window, run_scenario)
+from real_window_test import (LIME, SCREEN_H, SCREEN_W, TOOLS, WHITE, Failure,  # noqa: E402
+                              Window, application_title, box_centre, find_main_window,
+                              run_scenario)
 import xsession  # noqa: E402  (on the path real_window_test puts it on)
 
 SMALL_SCREEN = (400, 300)
@@ -173,13 +178,63 @@ def scenario_buried_box(s):
     expect_box_back(s, main, box, "buried")
 
 
+def whole_in_view(s, window, size, what):
+    """Whether the window's client area is its own size and wholly on the screen."""
+    x, y, width, height, state = s.geometry(window)
+    s.note(f"the {what} at {x},{y}, {width} x {height}, {state}")
+    return ((width, height) == size and state == "IsViewable" and 0 <= x <= SCREEN_W - width
+            and 0 <= y <= SCREEN_H - height)
+
+
+# How another program moves or shrinks a window: xdotool's arguments after the window.
+MOVES = {"moved": ("windowmove", "-5000", "-5000"), "shrunk": ("windowsize", "1", "1"),
+         "cornered": ("windowmove", str(SCREEN_W - 10), str(SCREEN_H - 10))}
+
+
+def scenario_box_moved_by(how):
+    """Another program moves the box off the screen or shrinks it: the window looks frozen.
+    When the pupil clicks the main window, the box comes back whole, in view."""
+    def scenario(s):
+        _, main, box = box_over_main_window(s)
+        size = tuple(s.geometry(box)[2:4])
+        s.xdotool(MOVES[how][0], str(box), *MOVES[how][1:])
+        s.wait_until(f"the box {how}", lambda: not whole_in_view(s, box, size, "box"))
+        s.note(f"the box {box} {how} by another program")
+        s.screenshot(how)
+        s.click(main.id, *box_centre(5, 5))
+        s.wait_until(f"the box {how} to come back whole in view",
+                     lambda: whole_in_view(s, box, size, "box"))
+        expect_box_back(s, main, box, how)
+    return scenario
+
+
+def scenario_main_moved_by(how):
+    """Another program moves the main window off the screen or shrinks it while a box is open:
+    it comes back whole, in view, and takes answers again once the box is closed."""
+    def scenario(s):
+        window, main, box = box_over_main_window(s)
+        size = tuple(s.geometry(window)[2:4])
+        s.xdotool(MOVES[how][0], str(window), *MOVES[how][1:])
+        s.note(f"the main window {window} {how} by another program")
+        s.wait_until(f"the main window {how} to come back whole in view",
+                     lambda: whole_in_view(s, window, size, "main window"))
+        expect_box_back(s, Window(s, window), box, f"over-{how}-main")  # where it is now
+    return scenario
+
+
 SCALE = 2
 SCENARIOS = {"transient": scenario_transient, "destroyed-box": scenario_destroyed_box,
              "small-scaled": scenario_small_scaled,
              "unmapped-box": scenario_box_hidden_by("windowunmap", "unmapped"),
              "unmapped-box-wm": scenario_box_hidden_by("windowunmap", "unmapped"),
              "iconified-box-wm": scenario_box_hidden_by("windowminimize", "iconified"),
-             "buried-box": scenario_buried_box}
+             "buried-box": scenario_buried_box,
+             # A window manager keeps a window no smaller than its size hints: none shrinks it.
+             **{f"{how}-box{wm}": scenario_box_moved_by(how) for how in MOVES
+                for wm in ("", "-wm") if (how, wm) != ("shrunk", "-wm")},
+             "moved-main": scenario_main_moved_by("moved"),
+             "moved-main-wm": scenario_main_moved_by("moved"),
+             "shrunk-main": scenario_main_moved_by("shrunk")}
 
 
 def main(argv):

@@ -25,6 +25,12 @@ void PlaceCentred(QWidget* window);
 // The same with the frame FrameBeforeShowing gave.
 void PlaceCentred(QWidget* window, const QMargins& frame);
 
+// Puts a shown window that another program moved partly or wholly off its
+// screen's available area, or shrank below its least size, back to that
+// size and whole on the area, its frame counted: centred there, or moved
+// by as little as that takes. Answers whether it had to.
+bool BringWholeIntoView(QWidget* window, bool centred);
+
 // Moves a window not yet shown back onto the available area of its screen,
 // as it is first shown, when the toolkit's -geometry or -qwindowgeometry put
 // it partly or wholly off it; frame: the frame it will get, as far as known.

@@ -41,11 +41,13 @@ class OutsideDestroyWatch {
 // comes back, as the platform's modal boxes stay reachable: mapped again
 // when the X server reports it unmapped while it is still shown, and raised
 // and activated when the pupil presses a key or a button on another window
-// of ours, activates or closes one, or one is restacked over the box.
+// of ours, activates or closes one, or one is restacked over the box. Each
+// time it is brought back, `inView` is called, to put the box and the
+// windows it blocks back in view where another program moved or shrank them.
 // Without X11 no program can hide it, and the watch does nothing.
 class HiddenBoxWatch {
  public:
-  explicit HiddenBoxWatch(QWidget* box);
+  HiddenBoxWatch(QWidget* box, std::function<void()> inView);
   ~HiddenBoxWatch();
   HiddenBoxWatch(const HiddenBoxWatch&) = delete;
   HiddenBoxWatch& operator=(const HiddenBoxWatch&) = delete;
