@@ -258,7 +258,8 @@ TEST(ModeTableTest, EachModeStatesItsFacts) {
 }
 
 TEST(ModeTableTest, NoModeForOtherItemIndices) {
-  for (const int index : {-1, 3, 4, INT_MIN, INT_MAX}) {
+  const int past = static_cast<int>(kModes.size());
+  for (const int index : {-1, past, past + 1, INT_MIN, INT_MAX}) {
     EXPECT_EQ(ModeForItemIndex(index), std::nullopt) << "index " << index;
   }
 }
