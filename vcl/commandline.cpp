@@ -4,7 +4,6 @@
 #include "vcl/qt/commandline.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -22,40 +21,6 @@ constexpr int kBadCommandLine = 2;
       ProgramName() + ": " + what + "\nTry '" + ProgramName() + " --help' for more information.\n");
   std::exit(kBadCommandLine);
 }
-
-// The toolkit's own options, which it takes out of the command line itself.
-// Written with one dash or two; a value follows as the next argument, or,
-// for the few that allow it, after "=".
-struct ToolkitOption {
-  std::string_view Name;
-  bool TakesValue;
-  bool ValueAfterEquals;
-};
-constexpr std::array kToolkitOptions{
-    ToolkitOption{"platform", true, false},
-    ToolkitOption{"platformpluginpath", true, false},
-    ToolkitOption{"platformtheme", true, false},
-    ToolkitOption{"plugin", true, false},
-    ToolkitOption{"qwindowgeometry", true, false},
-    ToolkitOption{"geometry", true, false},
-    ToolkitOption{"qwindowicon", true, false},
-    ToolkitOption{"icon", true, false},
-    ToolkitOption{"qwindowtitle", true, false},
-    ToolkitOption{"title", true, false},
-    ToolkitOption{"session", true, false},
-    ToolkitOption{"display", true, false},
-    ToolkitOption{"name", true, false},
-    ToolkitOption{"visual", true, false},
-    ToolkitOption{"style", true, true},
-    ToolkitOption{"stylesheet", true, true},
-    ToolkitOption{"qmljsdebugger", true, true},
-    ToolkitOption{"reverse", false, false},
-    ToolkitOption{"widgetcount", false, false},
-    ToolkitOption{"sync", false, false},
-    ToolkitOption{"nograb", false, false},
-    ToolkitOption{"dograb", false, false},
-    ToolkitOption{"testability", false, false},
-};
 
 }  // namespace
 
