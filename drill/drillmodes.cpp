@@ -7,6 +7,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "rtl/sysutils.h"
 
@@ -89,6 +90,23 @@ TBoxOperands BoxOperands(const TAnswerBox& box) {
   for (const std::string_view name : kColumnZeroNames)
     if (box.Name == name) return {0, name.back() - '0'};
   return {box.Tag / 10, box.Tag % 10};
+}
+
+std::string SpokenFact(TDrillMode mode, const TBoxOperands& operands) {
+  const TModeInfo& info = ModeInfo(mode);
+  std::string column = IntToStr(operands.Column);
+  if (!info.SpokenColumns.empty() && operands.Column >= 0 && operands.Column <= 9) {
+    // The column's word of the ten; a list of another length says numbers.
+    const std::string columns = LoadResString(kDrillModesContext, info.SpokenColumns);
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < columns.size();) {
+      const std::size_t end = std::min(columns.find(' ', start), columns.size());
+      if (end > start) words.emplace_back(columns.data() + start, end - start);
+      start = end + 1;
+    }
+    if (words.size() == 10) column = words[static_cast<std::size_t>(operands.Column)];
+  }
+  return Format(LoadResString(kDrillModesContext, info.Spoken), {column, IntToStr(operands.Row)});
 }
 
 bool CheckAnswer(TDrillMode mode, const TAnswerBox& box, std::string_view text) {

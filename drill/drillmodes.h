@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "rtl/graphics.h"
@@ -26,6 +27,10 @@ struct TModeInfo {
   // A box as a screen reader says it, column and row for the two %s:
   // "3 times 4". This and the caption are marked for translation.
   std::string_view Spoken;
+  // The columns 0 to 9 as Spoken says its first number, apart by blanks, for
+  // a language that says it in a form of its own (Hungarian "háromszor
+  // négy"); empty where the column is said as its number in every language.
+  std::string_view SpokenColumns;
   std::string_view Caption;  // the window caption once the mode is chosen
   TColor Color;              // of a right answer
   int ItemIndex;             // in the mode box
@@ -41,12 +46,16 @@ inline constexpr const char* kDrillModesContext = "DrillModes";
 // The one mode table, in the mode box's order.
 inline constexpr std::array<TModeInfo, 3> kModes{{
     {dmMultiplication, "Multiplication", "X", QT_TRANSLATE_NOOP("DrillModes", "%s times %s"),
+     //: The column numbers 0 to 9, apart by blanks, as "%s times %s" says its first
+     //: number. Leave them as they are unless the language says that number in a form
+     //: of its own (Hungarian "nullaszor egyszer kétszer háromszor ...").
+     QT_TRANSLATE_NOOP("DrillModes", "0 1 2 3 4 5 6 7 8 9"),
      QT_TRANSLATE_NOOP("DrillModes", "Wizzbean's Numberthon - In MULTIPLICATION Mode"), clLime, 0,
      [](int column, int row) { return column * row; }},
-    {dmAddition, "Addition", "+", QT_TRANSLATE_NOOP("DrillModes", "%s plus %s"),
+    {dmAddition, "Addition", "+", QT_TRANSLATE_NOOP("DrillModes", "%s plus %s"), "",
      QT_TRANSLATE_NOOP("DrillModes", "Wizzy's Numberthon - In ADDITION Mode"), clYellow, 1,
      [](int column, int row) { return column + row; }},
-    {dmSubtraction, "Subtraction", "-", QT_TRANSLATE_NOOP("DrillModes", "%s minus %s"),
+    {dmSubtraction, "Subtraction", "-", QT_TRANSLATE_NOOP("DrillModes", "%s minus %s"), "",
      QT_TRANSLATE_NOOP("DrillModes", "Wizzlands' Numberthon - In SUBTRACTION Mode: Column - Row"),
      clAqua, 2, [](int column, int row) { return column - row; }},
 }};
@@ -83,6 +92,10 @@ struct TBoxOperands {
   friend bool operator==(const TBoxOperands&, const TBoxOperands&) = default;
 };
 TBoxOperands BoxOperands(const TAnswerBox& box);
+
+// The fact a box stands for in the mode as a screen reader says it, in the
+// language in force: "3 times 4".
+std::string SpokenFact(TDrillMode mode, const TBoxOperands& operands);
 
 // Converts the text first (EConvertError when it is no integer), then
 // compares it with the expected answer.

@@ -25,7 +25,7 @@
     <name>DrillModes</name>
     <message>
         <source>%s times %s</source>
-        <translation>%s szorozva %s</translation>
+        <translation>%s %s</translation>
     </message>
     <message>
         <source>Wizzbean&apos;s Numberthon - In MULTIPLICATION Mode</source>
@@ -46,6 +46,11 @@
     <message>
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
         <translation>Wizzlands Numberthonja: oszlop - sor</translation>
+    </message>
+    <message>
+        <source>0 1 2 3 4 5 6 7 8 9</source>
+        <extracomment>The column numbers 0 to 9, apart by blanks, as &quot;%s times %s&quot; says its first number. Leave them as they are unless the language says that number in a form of its own (Hungarian &quot;nullaszor egyszer kétszer háromszor ...&quot;).</extracomment>
+        <translation>nullaszor egyszer kétszer háromszor négyszer ötször hatszor hétszer nyolcszor kilencszer</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <source>Wizzlands&apos; Numberthon - In SUBTRACTION Mode: Column - Row</source>
         <translation>Numberthon від Wizzlands: стовпець - рядок</translation>
     </message>
+    <message>
+        <source>0 1 2 3 4 5 6 7 8 9</source>
+        <extracomment>The column numbers 0 to 9, apart by blanks, as &quot;%s times %s&quot; says its first number. Leave them as they are unless the language says that number in a form of its own (Hungarian &quot;nullaszor egyszer kétszer háromszor ...&quot;).</extracomment>
+        <translation>0 1 2 3 4 5 6 7 8 9</translation>
+    </message>
 </context>
 <context>
     <name>RndmStrs</name>

@@ -99,9 +99,7 @@ std::string TfrmGridwise::AccessibleName(const TControl* control) const {
   if (control == cbxMode) return LoadResString(SModeBoxName);
   const auto* box = dynamic_cast<const TEdit*>(control);
   if (box == nullptr) return {};
-  const TBoxOperands operands = BoxOperands(TAnswerBox{box->Name(), box->Tag});
-  return Format(LoadResString(kDrillModesContext, ModeInfo(FMode).Spoken),
-                {IntToStr(operands.Column), IntToStr(operands.Row)});
+  return SpokenFact(FMode, BoxOperands(TAnswerBox{box->Name(), box->Tag}));
 }
 
 std::string TfrmGridwise::AccessibleDescription(const TControl* control) const {

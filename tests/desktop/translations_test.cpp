@@ -67,10 +67,13 @@ QString NameOf(QObject* object) {
 }
 
 // A spoken box name: the pattern's two %s are the column and the row.
-QString Spoken(QString pattern, int column, int row) {
-  pattern.replace(pattern.indexOf("%s"), 2, QString::number(column));
+QString Spoken(QString pattern, const QString& column, int row) {
+  pattern.replace(pattern.indexOf("%s"), 2, column);
   pattern.replace(pattern.indexOf("%s"), 2, QString::number(row));
   return pattern;
+}
+QString Spoken(const QString& pattern, int column, int row) {
+  return Spoken(pattern, QString::number(column), row);
 }
 
 QSet<QString> EnglishPraise() {
@@ -189,7 +192,11 @@ TEST_P(TranslatedWindowTest, EveryTextComesFromTheCatalogue) {
     expectedItems << tr("TfrmGridwise", ToQString(item));
   EXPECT_EQ(items, expectedItems);
   EXPECT_EQ(NameOf(form().cbxMode->Handle()), tr("TfrmGridwise", "Mode"));
-  EXPECT_EQ(NameOf(box(3, 4)->Handle()), Spoken(tr("DrillModes", kTimes), 3, 4));
+  // A multiplication says its column as the language's list of the ten has it.
+  const QStringList columns =
+      tr("DrillModes", "0 1 2 3 4 5 6 7 8 9").split(u' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(columns.size(), 10) << "the column list of " << GetParam().catalogue;
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), Spoken(tr("DrillModes", kTimes), columns[3], 4));
   // The credit line is words; the contact address and the symbol are kept.
   EXPECT_EQ(QString::fromStdString(form().Label1->Caption()), tr("TfrmGridwise", kCreditLine));
   EXPECT_EQ(form().Label2->Caption(), "help@example.org");
@@ -379,6 +386,23 @@ TEST_P(TranslatedWindowTest, TheModeBoxCompletesOnTheTranslatedItems) {
   }
   EXPECT_TRUE(boxes.seen().empty());
 }
+
+// Hungarian says the multiplier with its suffix, as its classrooms do
+// ("háromszor négy"), and the other facts with numbers.
+class HungarianWindowTest : public TranslatedWindowTest {};
+
+TEST_P(HungarianWindowTest, AFactIsSaidAsItsClassroomsSayIt) {
+  const QStringList said{"nullaszor 4", "egyszer 4", "kétszer 4", "háromszor 4", "négyszer 4",
+                         "ötször 4",    "hatszor 4", "hétszer 4", "nyolcszor 4", "kilencszer 4"};
+  for (int column = 0; column < 10; ++column)
+    EXPECT_EQ(NameOf(box(column, 4)->Handle()), said[column]) << "column " << column;
+  click(form().cbxMode);
+  key(Qt::Key_Down);
+  EXPECT_EQ(NameOf(box(3, 4)->Handle()), "3 meg 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hungarian, HungarianWindowTest, testing::Values(LanguageOf("hu")),
+                         LocaleName);
 
 // Case is ignored by Unicode's rules, so an accented capital completes its
 // small letter; a letter without the accent is another letter.

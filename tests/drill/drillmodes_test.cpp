@@ -264,4 +264,48 @@ TEST(ModeTableTest, NoModeForOtherItemIndices) {
   }
 }
 
+// ---- a fact as a screen reader says it --------------------------------------------
+
+// A language's texts for the spoken facts: the column list given by the
+// case, the patterns as Hungarian has them.
+std::string gSpokenColumns;
+std::string HungarianFacts(const TResourceString& resource) {
+  const std::string_view text = resource.Text;
+  if (text == "0 1 2 3 4 5 6 7 8 9") return gSpokenColumns;
+  if (text == "%s times %s") return "%s %s";
+  if (text == "%s plus %s") return "%s meg %s";
+  return "";
+}
+
+TEST(SpokenFactTest, TheColumnIsSaidAsTheLanguagesListSaysIt) {
+  // Without a translation, numbers, for every column and mode.
+  for (int column = 0; column < 10; ++column) {
+    EXPECT_EQ(SpokenFact(dmMultiplication, {column, 4}), std::to_string(column) + " times 4");
+    EXPECT_EQ(SpokenFact(dmSubtraction, {column, 4}), std::to_string(column) + " minus 4");
+  }
+  const struct {
+    std::string columns;
+    std::string threeTimesFour;
+    std::string nineTimesZero;
+  } cases[] = {
+      {"nullaszor egyszer kétszer háromszor négyszer ötször hatszor hétszer nyolcszor kilencszer",
+       "háromszor 4", "kilencszer 0"},
+      // Blanks around and between the words count for one.
+      {"  a b  c d e f g h i j ", "d 4", "j 0"},
+      // Nine words or eleven: not the ten columns, so numbers.
+      {"a b c d e f g h i", "3 4", "9 0"},
+      {"a b c d e f g h i j k", "3 4", "9 0"},
+      {"", "3 4", "9 0"},
+  };
+  SetResStringTranslator(HungarianFacts);
+  for (const auto& c : cases) {
+    gSpokenColumns = c.columns;
+    EXPECT_EQ(SpokenFact(dmMultiplication, {3, 4}), c.threeTimesFour) << c.columns;
+    EXPECT_EQ(SpokenFact(dmMultiplication, {9, 0}), c.nineTimesZero) << c.columns;
+    // Only multiplication says its column in a form of its own.
+    EXPECT_EQ(SpokenFact(dmAddition, {3, 4}), "3 meg 4") << c.columns;
+  }
+  SetResStringTranslator(nullptr);
+}
+
 }  // namespace
