@@ -19,13 +19,17 @@ import xml.etree.ElementTree as ET
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import mode_table  # noqa: E402
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768
 CLIENT_W, CLIENT_H = 428, 245
 STORED_CAPTION = " Wizzo's Numberthon - In MULTIPLICATION Mode"
-LIME, YELLOW, WHITE = (0, 255, 0), (255, 255, 0), (255, 255, 255)
+# A right answer's colour in the first two modes (multiplication, addition), from the mode table;
+# an empty box's.
+LIME, YELLOW = (mode.colour for mode in mode_table.MODES[:2])
+WHITE = (255, 255, 255)
 MODE_BOX_TEXT = (320, 230)  # client point inside the mode box's text, left of its arrow
 WAIT = 10.0  # seconds any one thing may take to appear
 

@@ -21,12 +21,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import mode_table  # noqa: E402
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
 
 WAIT = 30.0
 SKIP = 77
-LIME = (0, 255, 0)
+LIME = mode_table.MODES[0].colour  # a right answer's, in the first mode (multiplication)
 BOX_00 = (28, 16)  # top-left client pixel of the box in column 0, row 0
 
 
