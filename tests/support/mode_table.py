@@ -11,8 +11,12 @@ from collections import namedtuple
 Mode = namedtuple("Mode", "item caption colour")
 
 _SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-_ROW = re.compile(r'\{\s*dm\w+,\s*"([^"]*)",\s*"[^"]*",\s*QT_TRANSLATE_NOOP\("DrillModes",\s*'
-                  r'"[^"]*"\),\s*QT_TRANSLATE_NOOP\("DrillModes",\s*"([^"]*)"\),\s*'
+# A row: code, item, symbol, spoken fact, spoken columns (a marked text after its translators'
+# comment, or "" where none), caption, colour, item index.
+_NOOP = r'QT_TRANSLATE_NOOP\("DrillModes",\s*"[^"]*"\)'
+_ROW = re.compile(r'\{\s*dm\w+,\s*"([^"]*)",\s*"[^"]*",\s*' + _NOOP + r',\s*'
+                  r'(?://:[^\n]*\n\s*)*(?:' + _NOOP + r'|"[^"]*"),\s*'
+                  r'QT_TRANSLATE_NOOP\("DrillModes",\s*"([^"]*)"\),\s*'
                   r'(cl\w+|RGBToColor\(\s*\d+,\s*\d+,\s*\d+\s*\)),\s*\d+,')
 _RGB = re.compile(r"RGBToColor\(\s*(\d+),\s*(\d+),\s*(\d+)\s*\)")
 
@@ -38,7 +42,7 @@ def _modes():
                                "rtl/graphics.h")
         modes.append(Mode(item, caption, tuple(int(v) for v in rgb.groups()) if rgb
                           else named[colour]))
-    if not modes or len(modes) != table.group(1).count("QT_TRANSLATE_NOOP") // 2:
+    if not modes or len(modes) != len(re.findall(r"\{\s*dm\w+,", table.group(1))):
         raise RuntimeError("drill/drillmodes.h: kModes has rows this reader cannot read")
     return modes
 
