@@ -16,7 +16,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <dirent.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,8 +36,12 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "vcl/qt/x11.h"
@@ -264,6 +271,119 @@ Answer AskList(const std::string& text) {
 
 constexpr const char* kAccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
 
+// The buses tried and found answering, which the start goes on watching.
+std::vector<std::string>& AnsweringBuses() {
+  static std::vector<std::string> addresses;
+  return addresses;
+}
+
+Answer Tried(const std::string& address) {
+  const Answer answer = AskList(address);
+  if (answer == Answer::Answers) AnsweringBuses().push_back(address);
+  return answer;
+}
+
+// Whether the socket is connected to the bus at the address.
+bool ConnectedTo(int fd, const BusAddress& address) {
+  sockaddr_storage peer{};
+  socklen_t length = sizeof peer;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
+  if (peer.ss_family == AF_UNIX && address.Transport == "unix") {
+    const auto* local = reinterpret_cast<const sockaddr_un*>(&peer);
+    const std::size_t size = length > offsetof(sockaddr_un, sun_path)
+                                 ? std::min<std::size_t>(length - offsetof(sockaddr_un, sun_path),
+                                                         sizeof local->sun_path)
+                                 : 0;
+    const std::string name(local->sun_path, size);
+    if (const auto path = address.Keys.find("path"); path != address.Keys.end())
+      return name.substr(0, name.find('\0')) == path->second;
+    if (const auto abstract = address.Keys.find("abstract"); abstract != address.Keys.end())
+      return !name.empty() && name[0] == '\0' && name.substr(1) == abstract->second;
+    return false;
+  }
+  if ((peer.ss_family == AF_INET || peer.ss_family == AF_INET6) &&
+      (address.Transport == "tcp" || address.Transport == "nonce-tcp")) {
+    const auto port = address.Keys.find("port");
+    if (port == address.Keys.end()) return false;
+    const std::uint16_t number = peer.ss_family == AF_INET
+                                     ? reinterpret_cast<const sockaddr_in*>(&peer)->sin_port
+                                     : reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port;
+    return std::to_string(ntohs(number)) == port->second;
+  }
+  return false;
+}
+
+// Shuts down this process's connections to the bus, without closing them:
+// the library, which owns them, wakes from its wait, finds the connection
+// gone and fails the connect, as with a bus that is not there.
+void LetGoOf(const std::string& text) {
+  const std::vector<BusAddress> addresses = AddressList(text);
+  struct CloseDir {
+    void operator()(DIR* dir) const { closedir(dir); }
+  };
+  const std::unique_ptr<DIR, CloseDir> list(opendir("/proc/self/fd"));
+  if (list == nullptr) return;
+  const int own = dirfd(list.get());
+  while (const dirent* entry = readdir(list.get())) {
+    char* end = nullptr;
+    const long fd = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || fd == own) continue;
+    for (const BusAddress& address : addresses)
+      if (ConnectedTo(static_cast<int>(fd), address)) shutdown(static_cast<int>(fd), SHUT_RDWR);
+  }
+}
+
+// While the toolkit starts, every kBusRecheck: a bus that answered when it
+// was tried and does not answer now is let go of (see WatchBusesWhileStarting).
+class BusWatch {
+ public:
+  BusWatch() = default;
+  BusWatch(const BusWatch&) = delete;
+  BusWatch& operator=(const BusWatch&) = delete;
+  ~BusWatch() { Stop(); }
+
+  void Start(std::vector<std::string> addresses) {
+    addresses_ = std::move(addresses);
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {  // no thread to be had: the start goes unwatched
+    }
+  }
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kBusRecheck{300};
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, kBusRecheck, [this] { return done_; })) {
+      const std::vector<std::string> addresses = addresses_;
+      lock.unlock();
+      for (const std::string& address : addresses)
+        if (AskList(address) == Answer::Silent) LetGoOf(address);
+      lock.lock();
+    }
+  }
+
+  std::vector<std::string> addresses_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+BusWatch& StartWatch() {
+  static BusWatch watch;
+  return watch;
+}
+
 // NOLINTNEXTLINE(concurrency-mt-unsafe): before the toolkit, no other thread runs
 void SetVariable(const char* name, const char* value) { setenv(name, value, 1); }
 
@@ -275,17 +395,17 @@ void ForgetSessionBusThatDoesNotAnswer() {
     const std::string runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
     struct stat status {};
     if (!runtime.empty() && stat((runtime + "/bus").c_str(), &status) == 0 &&
-        S_ISSOCK(status.st_mode) && AskList("unix:path=" + runtime + "/bus") == Answer::Answers)
+        S_ISSOCK(status.st_mode) && Tried("unix:path=" + runtime + "/bus") == Answer::Answers)
       return;
     SetVariable(kVariable, kNoBus);
     return;
   }
-  if (AskList(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
+  if (Tried(address) == Answer::Silent) SetVariable(kVariable, kNoBus);
 }
 
 void ForgetAccessibilityBusThatDoesNotAnswer() {
   const std::string address = EnvironmentVariable(kAccessibilityBusVariable);
-  if (!address.empty() && AskList(address) == Answer::Silent)
+  if (!address.empty() && Tried(address) == Answer::Silent)
     SetVariable(kAccessibilityBusVariable, kNoBus);
 }
 
@@ -321,7 +441,7 @@ void ForgetInputMethodBusThatDoesNotAnswer() {
   constexpr std::string_view kAddress = "IBUS_ADDRESS=";
   for (std::string line; std::getline(file, line);) {
     if (!line.starts_with(kAddress)) continue;
-    if (AskList(line.substr(kAddress.size())) == Answer::Silent)
+    if (Tried(line.substr(kAddress.size())) == Answer::Silent)
       SetVariable("IBUS_ADDRESS_FILE", "/dev/null");
     return;
   }
@@ -356,3 +476,9 @@ void ForgetBusesThatDoNotAnswer() {
   ForgetAccessibilityBusThatDoesNotAnswer();
   ForgetInputMethodBusThatDoesNotAnswer();
 }
+
+void WatchBusesWhileStarting() {
+  if (!AnsweringBuses().empty()) StartWatch().Start(AnsweringBuses());
+}
+
+void StopWatchingBuses() { StartWatch().Stop(); }

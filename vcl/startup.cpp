@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,6 +51,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(ProgramInfo.ApplicationId));
 
   ForgetBusesThatDoNotAnswer();
+  WatchBusesWhileStarting();
   HoldToolkitMessages(line);
   StartToolkit(argc, argv);
   RefuseNoScreen();
@@ -60,4 +63,6 @@ void TApplication::Initialize(int& argc, char** argv) {
   ConnectSystemScreenReader();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
+  // A second after the event loop starts, the window is shown.
+  QTimer::singleShot(std::chrono::seconds(1), qApp, [] { StopWatchingBuses(); });
 }

@@ -32,7 +32,10 @@ Usage: startup_guard_test.py PROGRAM DESKTOP_ENTRY SCENARIO
                  login and falls silent after it, or falls silent within it), as the session, the
                  accessibility or the input method's bus: the window appears, and the program
                  lives on past the toolkit's own 25 s wait for a bus
-  stopped_accessibility_service
+  bus_stopped_after_probe
+                 a session, accessibility or input-method bus that answers when it is tried and
+                 then stops (its daemon stopped just after the start): the window appears, and the
+                 program lives on  stopped_accessibility_service
                  a working session bus whose accessibility service is stopped: the window appears
   no_session_bus no session bus at all, or an address that would have the bus library start one
                  (autolaunch:): the window appears, and no bus is started for it (no process of
@@ -817,8 +820,103 @@ class HalfOpenBus:
             connection.close()
 
 
+class StoppedAfterFirstBus(HalfOpenBus):
+    """A bus whose daemon stops right after the program tried it: the first connection is
+    answered (the login, and a reply to whatever follows BEGIN), every later one is taken and
+    never read, as by a daemon stopped in between (SIGSTOP)."""
+
+    def __init__(self, path):
+        self.first = True
+        super().__init__(path, "BEGIN")
+
+    def serve(self, connection):
+        if not self.first:
+            return  # held open, never read
+        self.first = False
+        pending = b""
+        try:
+            while True:
+                data = connection.recv(4096)
+                if not data:
+                    return
+                pending += data
+                if b"BEGIN\r\n" in pending:
+                    connection.sendall(b"l\x02\x01\x01" + b"\0" * 12)  # the start of a reply
+                    continue
+                if b"AUTH EXTERNAL" in pending and b"\r\n" in pending.split(b"AUTH EXTERNAL")[1]:
+                    connection.sendall(b"OK 0123456789abcdef0123456789abcdef\r\n")
+                    pending = b""
+        except OSError:
+            return
+
+
+def scenario_bus_stopped_after_probe(program, _entry):
+    """A bus that answers when the program tries it and stops before the toolkit connects (its
+    daemon stopped 8 to 24 ms after the start): the window still appears, within WAIT."""
+    desktop = Desktop(program)
+    bus_dir = desktop.x.dir
+    working = desktop.x.read_line_from(
+        ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-working.log")
+    tools = os.path.join(bus_dir, "bin")  # a stand-in for the input-method daemon's program
+    os.makedirs(tools)
+    with open(os.path.join(tools, "ibus-daemon"), "w") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(tools, "ibus-daemon"), 0o755)
+    buses = []
+
+    def stopping():
+        path = os.path.join(bus_dir, f"stopping-{len(buses)}")
+        buses.append(StoppedAfterFirstBus(path))
+        return f"unix:path={path}"
+
+    rows = [(f"session bus stopped after it was tried {extra}",
+             {"DBUS_SESSION_BUS_ADDRESS": stopping(), **extra})
+            for extra in ({}, {"QT_IM_MODULE": "ibus"}, {"QT_QPA_PLATFORMTHEME": "gtk3"},
+                          {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})]
+    rows.append(("accessibility bus stopped after it was tried",
+                 {"DBUS_SESSION_BUS_ADDRESS": working, "AT_SPI_BUS_ADDRESS": stopping(),
+                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}))
+    path = os.path.join(bus_dir, "ibus-address")
+    with open(path, "w") as f:
+        f.write(f"IBUS_ADDRESS={stopping()}\nIBUS_DAEMON_PID={os.getpid()}\n")
+    rows.append(("input-method bus stopped after it was tried",
+                 {"DBUS_SESSION_BUS_ADDRESS": working, "QT_IM_MODULE": "ibus",
+                  "IBUS_ADDRESS_FILE": path,
+                  "PATH": tools + os.pathsep + desktop.x.env.get("PATH", "")}))
+    try:
+        started = [(what, *desktop.start_apart([], env, f"stopping-{i}.log"))
+                   for i, (what, env) in enumerate(rows)]
+        failures = windows_appear_and_live_on(desktop, started)
+    finally:
+        for bus in buses:
+            bus.close()
+        desktop.stop()
+    if failures:
+        raise Failure("\n".join(failures))
+
+
 # The toolkit waits 25 s for a bus's answer; past that a bus it had taken would have ended it.
 TOOLKIT_BUS_WAIT = 25.0
+
+
+def windows_appear_and_live_on(desktop, started):
+    """As windows_appear, and then each must still run past the toolkit's own wait for a bus,
+    by when a bus it had taken would have aborted it; each is ended after."""
+    began = time.monotonic()
+    failures = windows_appear(desktop, started, keep=True)
+    time.sleep(max(0.0, began + TOOLKIT_BUS_WAIT + 2 - time.monotonic()))
+    for what, process, log in started:
+        if process.poll() is not None:
+            with open(log) as f:
+                output = f.read()[-500:]
+            failures.append(f"{what}: ended with status {process.returncode} within "
+                            f"{TOOLKIT_BUS_WAIT + 2:.0f} s: {output!r}")
+        process.terminate()
+    for _, process, _ in started:
+        ended(process)
+    if not failures:
+        print(f"ok: all {len(started)} still run {TOOLKIT_BUS_WAIT + 2:.0f} s after the start")
+    return failures
 
 
 def scenario_half_open_bus(program, _entry):
@@ -852,23 +950,9 @@ def scenario_half_open_bus(program, _entry):
                       "IBUS_ADDRESS_FILE": path,
                       "PATH": tools + os.pathsep + desktop.x.env.get("PATH", "")}))
     try:
-        began = time.monotonic()
         started = [(what, *desktop.start_apart([], env, f"half-open-{i}.log"))
                    for i, (what, env) in enumerate(rows)]
-        failures = windows_appear(desktop, started, keep=True)
-        # Past the toolkit's own wait, each must still run (a bus it took would have aborted it).
-        time.sleep(max(0.0, began + TOOLKIT_BUS_WAIT + 2 - time.monotonic()))
-        for what, process, log in started:
-            if process.poll() is not None:
-                with open(log) as f:
-                    output = f.read()[-500:]
-                failures.append(f"{what}: ended with status {process.returncode} within "
-                                f"{TOOLKIT_BUS_WAIT + 2:.0f} s: {output!r}")
-            process.terminate()
-        for _, process, _ in started:
-            ended(process)
-        if not failures:
-            print(f"ok: all {len(rows)} still run {TOOLKIT_BUS_WAIT + 2:.0f} s after the start")
+        failures = windows_appear_and_live_on(desktop, started)
     finally:
         for bus in buses.values():
             bus.close()

@@ -15,6 +15,17 @@ constexpr std::chrono::milliseconds kBusAnswerWait{400};
 // the toolkit neither waits on one nor starts one.
 void ForgetBusesThatDoNotAnswer();
 
+// Called just before the toolkit starts, and ended a second after its event
+// loop starts (the window shown): a bus that answered when it was tried may
+// stop answering before the toolkit connects to it (its daemon stopped in
+// between), and the toolkit would wait for it without limit. Every 300 ms
+// each such bus is tried again; one that does not answer within
+// kBusAnswerWait has this process's connections to it shut down, so the
+// toolkit's connect fails as if the bus were absent. A start held up by a
+// bus stopped in that gap so goes on within about 0.7 s.
+void WatchBusesWhileStarting();
+void StopWatchingBuses();
+
 // Called once the toolkit has started and before the form is built, which
 // is when the toolkit's screen-reader bridge first asks for the
 // accessibility bus: the session bus names its owner, and the toolkit reads
