@@ -109,10 +109,10 @@ struct TSmallForm {
     bool CheckedOnExit = false;  // OnExit = boxExit
   };
   std::string Name = "frmTest";
-  std::string ActiveControl;
-  std::vector<TBox> Boxes;
-  std::vector<std::string> Items;  // the drop-down box's; none: no drop-down box
-  bool ReportsChange = false;      // the drop-down box's OnChange = cbxChange
+  std::string ActiveControl{};
+  std::vector<TBox> Boxes{};
+  std::vector<std::string> Items{};  // the drop-down box's; none: no drop-down box
+  bool ReportsChange = false;        // the drop-down box's OnChange = cbxChange
 
   [[nodiscard]] std::string Description() const {
     constexpr int kGap = 8;

@@ -28,7 +28,7 @@ namespace {
 
 const TSmallForm kForm{.Name = "frmUndo",
                        .ActiveControl = "edtA",
-                       .Boxes = {{"edtA"}, {"edtB"}},
+                       .Boxes = {{"edtA", ""}, {"edtB", ""}},
                        .Items = {"One", "Two"},
                        .ReportsChange = true};
 
