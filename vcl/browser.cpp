@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <climits>
+#include <optional>
 
 #include "vcl/qt/buses.h"
 #include "vcl/qt/system.h"
@@ -22,6 +23,8 @@ void RaiseOpenFileLimit() {}
 int FreeFileSlots(int enough) { return enough; }
 
 long long OpenFileLimit() { return LLONG_MAX; }
+
+std::optional<long long> RaiseAddressSpaceLimit() { return std::nullopt; }
 
 std::string ExecutablePath() { return {}; }
 
@@ -58,6 +61,10 @@ std::optional<QFont> SystemMessageFont() { return std::nullopt; }
 void ForgetBusesThatDoNotAnswer() {}
 
 void ForgetAccessibilityServiceThatDoesNotAnswer() {}
+
+void WatchBusesWhileStarting() {}
+
+void StopWatchingBuses() {}
 
 namespace {
 

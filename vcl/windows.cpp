@@ -154,3 +154,7 @@ void ConnectSystemScreenReader() {}
 void ForgetBusesThatDoNotAnswer() {}
 
 void ForgetAccessibilityServiceThatDoesNotAnswer() {}
+
+void WatchBusesWhileStarting() {}
+
+void StopWatchingBuses() {}
