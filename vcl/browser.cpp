@@ -11,6 +11,7 @@
 #include <climits>
 #include <optional>
 
+#include "vcl/qt/atspifront.h"
 #include "vcl/qt/buses.h"
 #include "vcl/qt/system.h"
 
@@ -65,6 +66,8 @@ void ForgetAccessibilityServiceThatDoesNotAnswer() {}
 void WatchBusesWhileStarting() {}
 
 void StopWatchingBuses() {}
+
+void FrontAssistiveClients() {}
 
 namespace {
 

@@ -208,16 +208,31 @@ bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* e
 
 // ---- assistive clients ------------------------------------------------------
 
-bool FocusForAssistiveClient(QWidget* widget) {
+TAssistiveRequest AssistiveRequestFor(QWidget* widget) {
   // Nothing in a window acts while a modal box blocks it, whoever asks.
   if (const QWidget* modal = QApplication::activeModalWidget();
       modal != nullptr && modal != widget->window())
-    return false;
-  if (QApplication::activePopupWidget() != nullptr) return false;
+    return TAssistiveRequest::Refused;
+  if (QApplication::activePopupWidget() != nullptr) return TAssistiveRequest::Refused;
   TWinControl* control = ControlOf(widget);
   TForm* form = control != nullptr ? control->ParentForm() : nullptr;
-  if (form == nullptr || !control->CanFocus()) return false;
-  if (form->ActiveControl() != control) form->MoveFocus(control, TFocusCause::Code);
+  if (form == nullptr || !control->CanFocus()) return TAssistiveRequest::Refused;
+  return form->ActiveControl() == control ? TAssistiveRequest::AtOnce
+                                          : TAssistiveRequest::AfterFocusMove;
+}
+
+bool FocusForAssistiveClient(QWidget* widget) {
+  switch (AssistiveRequestFor(widget)) {
+    case TAssistiveRequest::Refused:
+      return false;
+    case TAssistiveRequest::AtOnce:
+      return true;
+    case TAssistiveRequest::AfterFocusMove:
+      break;
+  }
+  TWinControl* control = ControlOf(widget);
+  TForm* form = control->ParentForm();
+  form->MoveFocus(control, TFocusCause::Code);
   return form->ActiveControl() == control;
 }
 

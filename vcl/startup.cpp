@@ -18,6 +18,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/programinfo.h"
+#include "vcl/qt/atspifront.h"
 #include "vcl/qt/buses.h"
 #include "vcl/qt/commandline.h"
 #include "vcl/qt/startguards.h"
@@ -60,6 +61,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   RefuseShallowScreen();
   RefuseTooFewFiles();
   ForgetAccessibilityServiceThatDoesNotAnswer();
+  FrontAssistiveClients();
   ConnectSystemScreenReader();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "vcl/qt/atspifront.h"
 #include "vcl/qt/buses.h"
 #include "vcl/qt/system.h"
 
@@ -158,3 +159,5 @@ void ForgetAccessibilityServiceThatDoesNotAnswer() {}
 void WatchBusesWhileStarting() {}
 
 void StopWatchingBuses() {}
+
+void FrontAssistiveClients() {}

@@ -16,6 +16,11 @@ buses. What the client asks goes the way the pupil's keys and clicks go:
                   text (a control of its own to the client): the mode box keeps its text
   grab-mode-text-wrong  5 typed into "1 times 1", then the client focuses the mode box's text:
                   "Please try again." and the focus stays with the 5
+  refused-under-box  while "Please try again." is up the client focuses a box, writes into one,
+                  inserts into the one with the 5, focuses the mode box's text and acts on the
+                  mode box: each is refused, and each answered "not done"
+A request whose focus move opens a message box is answered while the box is still open; one
+refused under a box is answered "not done".
   names-kept      a client that keeps each name it has read, as screen readers do, and hears
                   of a new one only when the program says it changed: after a mode change it
                   says "3 plus 4" for the box it read as "3 times 4"
@@ -77,6 +82,8 @@ def client(pid, action, name, value=None):
         answer = bool(target.queryComponent().grabFocus())
     elif action == "write":
         answer = bool(target.queryEditableText().setTextContents(value))
+    elif action == "insert":
+        answer = bool(target.queryEditableText().insertText(0, value, len(value)))
     elif action == "act":
         actions = target.queryAction()
         names = [actions.getName(i) for i in range(actions.nActions)]
@@ -160,14 +167,20 @@ class Client:
 
 
 def close_box_of(s, request, client):
-    """The box the request made the program open: it is there, Return closes it, and then the
-    request is answered."""
+    """The box the request made the program open: it is there, the request was answered before
+    it (a client waits 25 s at most, many far less), and Return closes it. Answers the request's
+    answer."""
     box = s.wait_window("Information")
     s.wait_focus(box, "the message box")
     s.screenshot("box")
+    s.wait_until("the request's answer while the box is open", lambda: request.poll() is not None)
+    if s.window_named("Information") != box:
+        raise Failure("the box closed before the request was answered")
+    answer = client.finish(request)
+    s.note(f"answered {answer} with the box still open")
     s.key("Return")
     s.wait_gone(box)
-    client.finish(request)
+    return answer
 
 
 def scenario_grab_wrong(s, client, main):
@@ -207,7 +220,8 @@ def scenario_menu_under_box(s, client, main):
     s.key("Tab")
     box = s.wait_window("Information")
     before = set(s.visible_windows())
-    client.ask("act", "Mode", "ShowMenu")
+    if client.ask("act", "Mode", "ShowMenu") is not False:
+        raise Failure("the mode box's ShowMenu under the message box was answered as done")
     time.sleep(1)  # a list would be open by now
     opened = set(s.visible_windows()) - before
     s.screenshot("after-show-menu")
@@ -224,13 +238,36 @@ def scenario_mode_text_under_box(s, client, main):
     s.type("5")
     s.key("Tab")
     box = s.wait_window("Information")
-    client.ask("write", MODE_TEXT, "Not a mode")
+    if client.ask("write", MODE_TEXT, "Not a mode") is not False:
+        raise Failure("the write into the mode box's text under the message box was answered "
+                      "as done")
     client.expect(MODE_TEXT, mode, False)
     s.screenshot("after-write")
     s.key("Return")
     s.wait_gone(box)
     client.expect(MODE_TEXT, mode, False)
     client.expect("1 times 1", "5", True)
+
+
+def scenario_refused_under_box(s, client, main):
+    s.click(main.id, *box_centre(1, 1))
+    s.type("5")
+    s.key("Tab")
+    box = s.wait_window("Information")
+    # the request, the control, its value: each refused, so each answered "not done"
+    requests = [("grab", "4 times 4", None), ("write", "4 times 4", "16"),
+                ("insert", "1 times 1", "7"), ("grab", MODE_TEXT, None),
+                ("act", "Mode", "SetFocus")]
+    told = {f"{action} {name}": client.ask(action, name, value)
+            for action, name, value in requests}
+    s.note(f"under the box: {told}")
+    done = [request for request, answer in told.items() if answer is not False]
+    if done:
+        raise Failure(f"refused under the message box but answered as done: {done}")
+    s.key("Return")
+    s.wait_gone(box)
+    client.expect("1 times 1", "5", True)
+    client.expect("4 times 4", "", False)
 
 
 def scenario_grab_mode_text_wrong(s, client, main):
@@ -271,6 +308,7 @@ def scenario_names_kept(s, client, main):
 SCENARIOS = {"grab-wrong": scenario_grab_wrong, "grab-right": scenario_grab_right,
              "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box,
              "mode-text-under-box": scenario_mode_text_under_box,
+             "refused-under-box": scenario_refused_under_box,
              "grab-mode-text-wrong": scenario_grab_mode_text_wrong,
              "names-kept": scenario_names_kept}
 

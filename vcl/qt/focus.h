@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 
 class TWinControl;
 
@@ -22,6 +23,13 @@ bool NoteFocusArrival(TWinControl* control, const QFocusEvent* event);
 // moved there through the form, whose exit check may refuse as for a Tab.
 // True when the control has the focus now, and the request may go on.
 bool FocusForAssistiveClient(QWidget* widget);
+
+// What FocusForAssistiveClient would make of a request now, before any of
+// it runs: refused outright (a modal box or a list open, or no control
+// that takes the focus), going on at once (the control has the focus), or
+// going on only after a focus move, whose exit check may open a box.
+enum class TAssistiveRequest : std::uint8_t { Refused, AtOnce, AfterFocusMove };
+TAssistiveRequest AssistiveRequestFor(QWidget* widget);
 
 // The toolkit application behind the application object: it sees every
 // mouse press before the toolkit moves the focus, so a click's focus move
