@@ -125,6 +125,7 @@ TEST(AnswerRuleTest, AnswerIsRightInAnyOfItsSpellings) {
 // error names the typed text even for a mode or a Tag the rule cannot use.
 TEST(AnswerRuleTest, TextThatIsNoIntegerIsRefusedFirst) {
   std::vector<TDrillMode> modes;
+  modes.reserve(kModes.size() + 1);
   for (const TModeInfo& info : kModes) modes.push_back(info.Mode);
   modes.push_back(static_cast<TDrillMode>(7));
   const std::vector<TAnswerBox> boxes = {BoxAt(0, 0), BoxAt(0, 1), BoxAt(3, 4), {"Edit1", 5}};

@@ -667,6 +667,7 @@ TEST_P(WholeGridTest, EveryBoxTakesItsRightAnswer) {
 // Each mode of the table, chosen by typing its item's first letter.
 std::vector<GridMode> GridModes() {
   std::vector<GridMode> modes;
+  modes.reserve(kModes.size());
   for (const TModeInfo& info : kModes)
     modes.push_back({std::string(info.Item), ToQString(info.Item).left(1).toLower(), info.Mode,
                      ColourOf(info.Mode), info.Fact});

@@ -33,6 +33,7 @@ struct SeenMode {
 };
 const std::vector<SeenMode> kSeenModes = [] {
   std::vector<SeenMode> seen;
+  seen.reserve(kModes.size());
   for (const TModeInfo& info : kModes)
     seen.push_back({info.Mode, ToQString(info.Caption), ToQString(info.Symbol), ColourOf(info.Mode),
                     info.Fact});
