@@ -13,12 +13,20 @@
 // focus move first is answered "done" (it goes the way a click goes) and
 // runs right after, so a box it opens comes after the answer; the rest, and
 // everything else, go to the bridge as before.
+//
+// The bridge (Qt 6.4) has no Selection interface, so a screen reader had no
+// direct way to choose a mode: the front gives the mode box one, its items
+// the children chosen from, and choosing one is the pupil's pick from the
+// list, after the focus move into the box.
 #include "vcl/qt/atspifront.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QTimer>
@@ -26,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+#include "vcl/qt/combobox.h"
 #include "vcl/qt/focus.h"
 
 namespace {
@@ -34,6 +43,74 @@ namespace {
 // accessible by its id.
 const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kConnection = QStringLiteral("a11y");  // the bridge's connection to the bus
+
+const QString kSelection = QStringLiteral("org.a11y.atspi.Selection");
+
+// The interfaces the bridge says an accessible has, as it works them out.
+QStringList InterfacesOf(QAccessibleInterface* target) {
+  QStringList names{QStringLiteral("org.a11y.atspi.Accessible"),
+                    QStringLiteral("org.a11y.atspi.Component")};
+  if (target->actionInterface() != nullptr || target->valueInterface() != nullptr)
+    names << QStringLiteral("org.a11y.atspi.Action");
+  if (target->textInterface() != nullptr) names << QStringLiteral("org.a11y.atspi.Text");
+  if (target->editableTextInterface() != nullptr)
+    names << QStringLiteral("org.a11y.atspi.EditableText");
+  if (target->valueInterface() != nullptr) names << QStringLiteral("org.a11y.atspi.Value");
+  return names;
+}
+
+// A reference to an accessible on the bus, as AT-SPI passes one: the
+// connection's name and the accessible's path.
+QVariant ReferenceTo(const QDBusConnection& connection, QAccessibleInterface* target) {
+  QDBusArgument reference;
+  reference.beginStructure();
+  reference << connection.baseService()
+            << QDBusObjectPath(target != nullptr
+                                   ? kObjectPath + u'/' +
+                                         QString::number(QAccessible::uniqueId(target))
+                                   : QStringLiteral("/org/a11y/atspi/null"));
+  reference.endStructure();
+  return QVariant::fromValue(reference);
+}
+
+// The mode box as a selection of its items, one chosen at a time: what a
+// client reads of it is answered here; choosing one is a request.
+bool AnsweredSelection(const QDBusMessage& message, const QDBusConnection& connection,
+                       QAccessibleInterface* target, ComboWidget* combo) {
+  const QString interface = message.interface();
+  const QString member = message.member();
+  const QList<QVariant> arguments = message.arguments();
+  const int chosen = combo->currentIndex();
+  const auto reply = [&](const QVariant& value) {
+    connection.send(message.createReply(value));
+    return true;
+  };
+  if (interface == QLatin1String("org.a11y.atspi.Accessible") &&
+      member == QLatin1String("GetInterfaces"))
+    return reply(InterfacesOf(target) << kSelection);
+  if (interface == QLatin1String("org.freedesktop.DBus.Properties") &&
+      member == QLatin1String("Get") && arguments.size() == 2 &&
+      arguments.at(0).toString() == kSelection)
+    return arguments.at(1).toString() == QLatin1String("NSelectedChildren") &&
+           reply(QVariant::fromValue(QDBusVariant(chosen >= 0 ? 1 : 0)));
+  if (interface != kSelection) return false;
+  if (member == QLatin1String("GetSelectedChild") && arguments.size() == 1) {
+    QAccessibleInterface* item = nullptr;
+    if (arguments.at(0).toInt() == 0 && chosen >= 0)
+      if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo->view());
+          list != nullptr)
+        item = list->child(chosen);
+    return reply(ReferenceTo(connection, item));
+  }
+  if (member == QLatin1String("IsChildSelected") && arguments.size() == 1)
+    return reply(chosen >= 0 && arguments.at(0).toInt() == chosen);
+  // One mode is always chosen: none is taken away, nor are all chosen.
+  if (member == QLatin1String("DeselectSelectedChild") ||
+      member == QLatin1String("DeselectChild") || member == QLatin1String("SelectAll") ||
+      member == QLatin1String("ClearSelection"))
+    return reply(false);
+  return false;
+}
 
 // A request the front takes: what it asks of the accessible, run now or later.
 std::optional<std::function<void(QAccessibleInterface*)>> RequestIn(const QDBusMessage& message) {
@@ -72,6 +149,16 @@ std::optional<std::function<void(QAccessibleInterface*)>> RequestIn(const QDBusM
       };
     }
   }
+  if (interface == kSelection && member == QLatin1String("SelectChild") && arguments.size() == 1) {
+    const int index = arguments.at(0).toInt();
+    return [index](QAccessibleInterface* target) {
+      // As the pupil's pick from the list: only once the focus is in the box.
+      auto* combo = dynamic_cast<ComboWidget*>(target->object());
+      if (combo != nullptr && index >= 0 && index < combo->count() &&
+          FocusForAssistiveClient(combo))
+        combo->chooseItem(index);
+    };
+  }
   if (interface == QLatin1String("org.a11y.atspi.Action") && member == QLatin1String("DoAction") &&
       arguments.size() == 1) {
     const int index = arguments.at(0).toInt();
@@ -108,13 +195,27 @@ class AssistiveFront : public QDBusVirtualObject {
     QAccessibleInterface* target = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
     auto* widget = target != nullptr ? qobject_cast<QWidget*>(target->object()) : nullptr;
     if (widget == nullptr) return false;
+    auto* combo = dynamic_cast<ComboWidget*>(widget);
+    if (combo != nullptr && AnsweredSelection(message, connection, target, combo)) return true;
     std::optional<std::function<void(QAccessibleInterface*)>> request = RequestIn(message);
     if (!request) return false;
+    if (message.interface() == kSelection) {
+      const int index = message.arguments().at(0).toInt();
+      if (combo == nullptr || index < 0 || index >= combo->count()) {
+        connection.send(message.createReply(false));
+        return true;
+      }
+    }
     switch (AssistiveRequestFor(widget)) {
       case TAssistiveRequest::Refused:
         connection.send(message.createReply(false));
         return true;
       case TAssistiveRequest::AtOnce:
+        if (message.interface() == kSelection) {
+          (*request)(target);
+          connection.send(message.createReply(true));
+          return true;
+        }
         return false;  // the bridge runs it and answers what it did
       case TAssistiveRequest::AfterFocusMove:
         break;

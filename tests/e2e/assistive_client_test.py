@@ -19,6 +19,9 @@ buses. What the client asks goes the way the pupil's keys and clicks go:
   refused-under-box  while "Please try again." is up the client focuses a box, writes into one,
                   inserts into the one with the 5, focuses the mode box's text and acts on the
                   mode box: each is refused, and each answered "not done"
+  choose-mode     the client chooses Addition through the mode box's selection: the mode
+                  changes as by the list, and the selection says so; under a box the choice is
+                  refused, answered "not done"; leaving a wrong answer it brings the exit check
 A request whose focus move opens a message box is answered while the box is still open; one
 refused under a box is answered "not done".
   names-kept      a client that keeps each name it has read, as screen readers do, and hears
@@ -82,6 +85,13 @@ def client(pid, action, name, value=None):
         answer = bool(target.queryComponent().grabFocus())
     elif action == "write":
         answer = bool(target.queryEditableText().setTextContents(value))
+    elif action == "choose":
+        answer = bool(target.querySelection().selectChild(int(value)))
+    elif action == "chosen":
+        selection = target.querySelection()
+        answer = {"count": selection.nSelectedChildren,
+                  "selected": [i for i in range(3) if selection.isChildSelected(i)],
+                  "name": selection.getSelectedChild(0).name}
     elif action == "insert":
         answer = bool(target.queryEditableText().insertText(0, value, len(value)))
     elif action == "act":
@@ -270,6 +280,45 @@ def scenario_refused_under_box(s, client, main):
     client.expect("4 times 4", "", False)
 
 
+def main_title(s, main):
+    return s.run("xdotool", "getwindowname", str(main.id)).stdout.strip()
+
+
+def scenario_choose_mode(s, client, main):
+    """The mode box chosen through its selection, as a screen reader chooses an item: the same
+    mode change as a choice from the list, answered "done"; refused under a box, answered "not
+    done"; after a wrong answer, the exit check first, answered before its box."""
+    before = client.ask("chosen", "Mode")
+    s.note(f"the mode box's selection: {before}")
+    if before != {"count": 1, "selected": [0], "name": "Multiplication"}:
+        raise Failure(f"the mode box's selection reads {before}, expected Multiplication alone")
+    if client.ask("choose", "Mode", "1") is not True:
+        raise Failure("choosing Addition through the selection was answered as not done")
+    s.wait_until("the window's title to name the addition mode",
+                 lambda: "ADDITION" in main_title(s, main))
+    if client.ask("read", MODE_TEXT)["text"] != "Addition":
+        raise Failure("after the choice the mode box does not read Addition")
+    after = client.ask("chosen", "Mode")
+    if after != {"count": 1, "selected": [1], "name": "Addition"}:
+        raise Failure(f"after the choice the selection reads {after}, expected Addition alone")
+    s.note(f"after the choice: {after}, the window titled {main_title(s, main)!r}")
+    s.click(main.id, *box_centre(2, 2))
+    s.type("5")
+    s.key("Tab")
+    box = s.wait_window("Information")
+    if client.ask("choose", "Mode", "2") is not False:
+        raise Failure("a choice under the message box was answered as done")
+    s.key("Return")
+    s.wait_gone(box)
+    # 5 is wrong for 2 plus 2: the exit check refuses the focus move into the mode box.
+    s.key("BackSpace")
+    s.type("7")
+    close_box_of(s, client.start("choose", "Mode", "2"), client)
+    client.expect("2 plus 2", "7", True)
+    if "ADDITION" not in main_title(s, main):
+        raise Failure(f"the mode changed behind a refused focus move: {main_title(s, main)!r}")
+
+
 def scenario_grab_mode_text_wrong(s, client, main):
     mode = client.ask("read", MODE_TEXT)["text"]
     s.click(main.id, *box_centre(1, 1))
@@ -309,6 +358,7 @@ SCENARIOS = {"grab-wrong": scenario_grab_wrong, "grab-right": scenario_grab_righ
              "text-elsewhere": scenario_text_elsewhere, "menu-under-box": scenario_menu_under_box,
              "mode-text-under-box": scenario_mode_text_under_box,
              "refused-under-box": scenario_refused_under_box,
+             "choose-mode": scenario_choose_mode,
              "grab-mode-text-wrong": scenario_grab_mode_text_wrong,
              "names-kept": scenario_names_kept}
 

@@ -19,6 +19,9 @@ class ComboWidget : public QComboBox, public ControlLink {
   void backspace();
   // Closing the list leaves the whole text selected, as a pick does.
   void hidePopup() override;
+  // An item chosen as the pupil picks it from the list (an assistive
+  // client's choice): selected and reported.
+  void chooseItem(int index) { selectFromList(index); }
 
  protected:
   // Sees the keys of the open list.
