@@ -11,6 +11,8 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 #include "vcl/forms.h"
@@ -198,5 +200,11 @@ void ComboWidget::paintEvent(QPaintEvent* event) {
   QComboBox::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  focusMark_.paint(painter, *this, rect());
+  focusMark_.paint(painter, *this, rect(), [this](QPainter& unfocused) {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    // Not told the widget: the style would ask it whether it has the focus.
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &unfocused, nullptr);
+  });
 }

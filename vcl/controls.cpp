@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -268,7 +270,15 @@ void EditWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (hasFocus()) {
     if (!uncovered_.isValid() && parentWidget() != nullptr) uncovered_ = UncoveredRect(this);
-    focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect());
+    focusMark_.paint(painter, *this, uncovered_.isValid() ? uncovered_ & rect() : rect(),
+                     [this](QPainter& unfocused) {
+                       // What paintEvent draws of the box without the focus, but its text.
+                       QStyleOptionFrame panel;
+                       initStyleOption(&panel);
+                       panel.state &= ~QStyle::State_HasFocus;
+                       style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &unfocused, this);
+                       qDrawWinPanel(&unfocused, rect(), palette(), /*sunken=*/true);
+                     });
   } else
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -146,31 +147,40 @@ QColor NearestReadableColor(const QColor& text, const QColor& background) {
   return Drawn(hue, saturation, chosen);
 }
 
-QColor NearestMarkColor(const QColor& mark, const QColor& inside, const QColor& outside) {
-  const auto lesserContrast = [&](const QColor& colour) {
-    return std::min(ContrastRatio(colour, inside), ContrastRatio(colour, outside));
+QColor NearestMarkColor(const QColor& mark, std::span<const QColor> replaced,
+                        const QColor& beside) {
+  // How well a colour does, best first: it stands out from every colour it
+  // replaces; from what is beside it; then by how far it falls short.
+  const auto score = [&](const QColor& colour) {
+    double leastChange = 21;
+    for (const QColor& under : replaced)
+      leastChange = std::min(leastChange, ContrastRatio(colour, under));
+    const double besideContrast = ContrastRatio(colour, beside);
+    return std::tuple(leastChange >= kMarkContrast, besideContrast >= kMarkContrast,
+                      std::min(leastChange, kMarkContrast), besideContrast);
   };
-  if (lesserContrast(mark) >= kMarkContrast) return mark;
+  const auto good = [](const auto& s) { return std::get<0>(s) && std::get<1>(s); };
+  if (good(score(mark))) return mark;
   float hue = 0;
   float saturation = 0;
   float lightness = 0;
   mark.getHslF(&hue, &saturation, &lightness);
   if (hue < 0) hue = 0;
-  // Two backgrounds make the readable lightnesses a band, not a half-line:
+  // The constraints make the usable lightnesses bands, not a half-line:
   // every drawable lightness is tried, nearest first.
   constexpr int kSteps = 255;
   const int from = static_cast<int>(std::lround(lightness * kSteps));
   QColor best = mark;
-  double bestContrast = lesserContrast(mark);
+  auto bestScore = score(mark);
   for (int distance = 1; distance <= kSteps; ++distance) {
     for (const int step : {from - distance, from + distance}) {
       if (step < 0 || step > kSteps) continue;
       const QColor candidate = Drawn(hue, saturation, static_cast<float>(step) / kSteps);
-      const double contrast = lesserContrast(candidate);
-      if (contrast >= kMarkContrast) return candidate;
-      if (contrast > bestContrast) {
+      const auto candidateScore = score(candidate);
+      if (good(candidateScore)) return candidate;
+      if (candidateScore > bestScore) {
         best = candidate;
-        bestContrast = contrast;
+        bestScore = candidateScore;
       }
     }
   }

@@ -411,13 +411,14 @@ def highlighted_pixels(shot, origin, column, row):
 
 
 def framed(shot, origin, column, row):
-    """Whether the box wears the focused box's frame: two pixels of one bluish colour (the
-    light palette's highlight) at the middle of its top, left and right edges."""
+    """Whether the box wears the focused box's frame: two pixels of the light palette's
+    highlight's hue (bluish, lighter or darker so as to differ from the grey border they
+    replace) at the middle of its top, left and right edges."""
     x0, y0 = box_origin(column, row)
     x0, y0 = x0 + origin[0], y0 + origin[1]
     edge = [shot.pixel(x0 + 20, y0), shot.pixel(x0 + 20, y0 + 1), shot.pixel(x0, y0 + 10),
             shot.pixel(x0 + 1, y0 + 10), shot.pixel(x0 + 39, y0 + 10), shot.pixel(x0 + 38, y0 + 10)]
-    return len(set(edge)) == 1 and (lambda r, g, b: b > r + 60)(*edge[0])
+    return all(b > r + 20 and b > g for r, g, b in edge)
 
 
 def scenario_focus_mark(s):

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -196,27 +198,6 @@ const std::vector<VerdictCase> kVerdicts = [] {
   return verdicts;
 }();
 
-// Along one line of the window's pixels, from a point outside a box inwards:
-// what lies outside, the run of the frame's colour and what lies inside it.
-struct Crossing {
-  QColor outside, inside;
-  int run = 0;
-};
-
-Crossing Cross(const QImage& image, QPoint from, QPoint step, const QColor& mark, bool blended) {
-  Crossing crossing;
-  QPoint at = from;
-  for (int i = 0; i < 16 && image.pixelColor(at) != mark; ++i) {
-    crossing.outside = image.pixelColor(at);
-    at += step;
-  }
-  for (; image.pixelColor(at) == mark && crossing.run < 64; at += step) ++crossing.run;
-  // A frame of a fractional number of device pixels ends in a blended one.
-  if (blended) at += step;
-  crossing.inside = image.pixelColor(at);
-  return crossing;
-}
-
 class FocusMarkTest : public FontSetTest,
                       public testing::WithParamInterface<std::tuple<VerdictCase, const char*>> {
   [[nodiscard]] const char* paletteName() const override { return std::get<1>(GetParam()); }
@@ -224,7 +205,70 @@ class FocusMarkTest : public FontSetTest,
   [[nodiscard]] bool speaksTheSetsLanguage() const override { return false; }
 };
 
-TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
+// Device pixels of `shown` (a box's part that shows, in the window's
+// pixels) within `thickness` of its edge: the 2-pixel perimeter's area.
+int PerimeterArea(const QRect& shown, double thickness) {
+  const double w = shown.width();
+  const double h = shown.height();
+  return static_cast<int>(
+      std::lround(w * h - std::max(0.0, w - 2 * thickness) * std::max(0.0, h - 2 * thickness)));
+}
+
+// WCAG 2.4.13 on a control's part that shows (`shown`, in the window's
+// device pixels): the focused look differs from the unfocused one, at the
+// same pixels, by 3:1 or more on an area at least a 2-pixel perimeter's; its
+// frame replaces the control's border, so it is the border it must differ
+// from, not only the control's colour. And on each side, at its middle,
+// every pixel of the frame differs so, and the frame's innermost stands out
+// from the control's colour (WCAG 1.4.11).
+void ExpectFocusAppearance(const QImage& focusedLook, const QImage& unfocusedLook,
+                           const QRect& shown, double ratio, const QColor& inside) {
+  const double thickness = 2 * ratio;
+  const int band = static_cast<int>(std::ceil(thickness));
+  int changed = 0;
+  for (int y = shown.top(); y <= shown.bottom(); ++y)
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      const bool inBand = x < shown.left() + band || x > shown.right() - band ||
+                          y < shown.top() + band || y > shown.bottom() - band;
+      if (inBand &&
+          ContrastRatio(focusedLook.pixelColor(x, y), unfocusedLook.pixelColor(x, y)) >= 3.0)
+        ++changed;
+    }
+  EXPECT_GE(changed, PerimeterArea(shown, thickness))
+      << "pixels that differ by 3:1 from the unfocused box, of " << shown.width() << " x "
+      << shown.height();
+
+  // Each side at its middle: every pixel of the frame differs by 3:1 from
+  // the unfocused one there, and the innermost stands out from the box.
+  const int midX = shown.center().x();
+  const int midY = shown.center().y();
+  const struct {
+    const char* side;
+    QPoint edge, step;
+  } sides[] = {
+      {"top", {midX, shown.top()}, {0, 1}},
+      {"bottom", {midX, shown.bottom()}, {0, -1}},
+      {"left", {shown.left(), midY}, {1, 0}},
+      {"right", {shown.right(), midY}, {-1, 0}},
+  };
+  const int solid = static_cast<int>(thickness);  // a fractional frame ends in a blended pixel
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    for (int i = 0; i < solid; ++i) {
+      const QPoint at = side.edge + i * side.step;
+      const QColor now = focusedLook.pixelColor(at);
+      const QColor before = unfocusedLook.pixelColor(at);
+      EXPECT_GE(ContrastRatio(now, before), 3.0) << now.name().toStdString() << " in place of "
+                                                 << before.name().toStdString() << " at " << i;
+    }
+    const QColor inner = focusedLook.pixelColor(side.edge + (solid - 1) * side.step);
+    EXPECT_GE(ContrastRatio(inner, inside), 3.0)
+        << inner.name().toStdString() << " on " << inside.name().toStdString();
+  }
+}
+
+// The focused box differs enough from the unfocused one, whatever its verdict.
+TEST_P(FocusMarkTest, TheFocusedBoxDiffersEnoughFromTheUnfocusedOne) {
   const VerdictCase& verdict = std::get<0>(GetParam());
   ModalBoxes boxes;  // the praise, closed
   if (!verdict.modeLetter.isEmpty()) {
@@ -246,90 +290,47 @@ TEST_P(FocusMarkTest, TheFocusedBoxWearsAFrameThatStandsOut) {
   if (verdict.colour.isValid()) {
     EXPECT_EQ(boxColour, verdict.colour);
   }
-  const QColor window = form().Handle()->palette().color(QPalette::Window);
-  const QColor highlight = QApplication::palette().color(QPalette::Highlight);
-
-  const QImage image = form().Handle()->grab().toImage();
-  const double ratio = image.devicePixelRatio();
-  const auto device = [ratio](double logical) { return static_cast<int>(logical * ratio); };
-  const QRect box = edit->geometry();
-  const int belowTop = box.bottom();  // the next row's box covers this one's last pixel row
-  const int midX = device(box.center().x());
-  const int midY = device(box.top() + (belowTop - box.top()) / 2.0);
-  const QColor mark = image.pixelColor(midX, device(box.top()) + 1);
-  const struct {
-    const char* side;
-    QPoint from, step;
-  } sides[] = {
-      {"top", {midX, device(box.top()) - 2}, {0, 1}},
-      {"bottom", {midX, device(belowTop) + 2}, {0, -1}},
-      {"left", {device(box.left()) - 2, midY}, {1, 0}},
-      {"right", {device(box.right() + 1) + 2, midY}, {-1, 0}},
-  };
-  const int thickness = static_cast<int>(2 * ratio);
-  const bool blended = thickness != 2 * ratio;
-  for (const auto& side : sides) {
-    SCOPED_TRACE(side.side);
-    const Crossing crossing = Cross(image, side.from, side.step, mark, blended);
-    EXPECT_GE(crossing.run, thickness) << "frame " << mark.name().toStdString();
-    // The caret stands just inside the left edge; the box's colour elsewhere.
-    if (std::string_view(side.side) != "left") {
-      EXPECT_EQ(crossing.inside, boxColour) << crossing.inside.name().toStdString();
-    }
-  }
-  EXPECT_GE(ContrastRatio(mark, boxColour), 3.0)
-      << mark.name().toStdString() << " on " << boxColour.name().toStdString();
-  EXPECT_GE(ContrastRatio(mark, window), 3.0)
-      << mark.name().toStdString() << " beside " << window.name().toStdString();
-  if (highlight.hslSaturation() > 0) {
-    EXPECT_NEAR(mark.hslHue(), highlight.hslHue(), 3)
-        << mark.name().toStdString() << ", not of the highlight's hue "
-        << highlight.name().toStdString();
-  }
-
+  const QImage focusedLook = form().Handle()->grab().toImage();
   key(Qt::Key_Tab);
-  const QImage left = form().Handle()->grab().toImage();
-  EXPECT_NE(left.pixelColor(midX, device(box.top()) + 1), mark) << "the box left keeps a frame";
-  EXPECT_EQ(left.pixelColor(midX, midY), boxColour);
+  ASSERT_NE(focused(), marked);
+  const QImage unfocusedLook = form().Handle()->grab().toImage();
+  const double ratio = focusedLook.devicePixelRatio();
+  // A widget's edge in device pixels, rounded as the toolkit rounds it.
+  const auto device = [ratio](double logical) {
+    return static_cast<int>(std::lround(logical * ratio));
+  };
+
+  // What shows of the box: the next row's box covers its last pixel row.
+  const QRect box = edit->geometry();
+  const QRect shown(QPoint(device(box.left()), device(box.top())),
+                    QPoint(device(box.right() + 1) - 1, device(box.bottom()) - 1));
+  ExpectFocusAppearance(focusedLook, unfocusedLook, shown, ratio, boxColour);
+  // Left without the focus, the box shows its colour inside its border again.
+  EXPECT_EQ(unfocusedLook.pixelColor(shown.center()), boxColour);
 }
 
-// The mode box, entered by Shift+Tab from the first box, wears the same frame.
+// The mode box, entered by Shift+Tab from the first box, wears the same
+// frame, which differs enough from the mode box without the focus.
 class FocusedModeBoxTest : public FontSetLabelTest {};
 
 TEST_P(FocusedModeBoxTest, WearsTheFrame) {
   key(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(focused(), form().cbxMode);
   QWidget* const combo = form().cbxMode->Handle();
-  const QImage image = form().Handle()->grab().toImage();
-  const double ratio = image.devicePixelRatio();
-  const auto device = [ratio](double logical) { return static_cast<int>(logical * ratio); };
-  const QRect shown = combo->geometry();
-  const QColor mark = image.pixelColor(device(shown.center().x()), device(shown.top()) + 1);
-  const int thickness = static_cast<int>(2 * ratio);
-  const bool blended = thickness != 2 * ratio;
-  const int midY = device(shown.center().y());
-  const struct {
-    const char* side;
-    QPoint from, step;
-  } sides[] = {
-      {"top", {device(shown.center().x()), device(shown.top()) - 2}, {0, 1}},
-      {"bottom", {device(shown.center().x()), device(shown.bottom() + 1) + 1}, {0, -1}},
-      {"left", {device(shown.left()) - 2, midY}, {1, 0}},
-  };
-  for (const auto& side : sides) {
-    SCOPED_TRACE(side.side);
-    EXPECT_GE(Cross(image, side.from, side.step, mark, blended).run, thickness)
-        << "frame " << mark.name().toStdString();
-  }
-  const QColor window = form().Handle()->palette().color(QPalette::Window);
-  EXPECT_GE(ContrastRatio(mark, combo->palette().color(QPalette::Base)), 3.0)
-      << mark.name().toStdString();
-  EXPECT_GE(ContrastRatio(mark, window), 3.0) << mark.name().toStdString();
-
+  const QImage focusedLook = form().Handle()->grab().toImage();
   key(Qt::Key_Tab);
-  const QImage left = form().Handle()->grab().toImage();
-  EXPECT_NE(left.pixelColor(device(shown.center().x()), device(shown.top()) + 1), mark)
-      << "the mode box left keeps a frame";
+  ASSERT_NE(focused(), form().cbxMode);
+  const QImage unfocusedLook = form().Handle()->grab().toImage();
+  const double ratio = focusedLook.devicePixelRatio();
+  // A widget's edge in device pixels, rounded as the toolkit rounds it.
+  const auto device = [ratio](double logical) {
+    return static_cast<int>(std::lround(logical * ratio));
+  };
+  const QRect at = combo->geometry();
+  const QRect shown(QPoint(device(at.left()), device(at.top())),
+                    QPoint(device(at.right() + 1) - 1, device(at.bottom() + 1) - 1));
+  ExpectFocusAppearance(focusedLook, unfocusedLook, shown, ratio,
+                        combo->palette().color(QPalette::Base));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, FocusedModeBoxTest, testing::ValuesIn(kPalettes),

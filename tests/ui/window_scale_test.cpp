@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gwmain_fixture.h"
+#include "vcl/qt/readable.h"
 
 namespace {
 
@@ -163,20 +164,24 @@ TEST_F(WindowScaleTest, TheKeysDoNothingWhileAMessageBoxIsOpen) {
   EXPECT_EQ(focused(), box(2, 2));
 }
 
-// A box focused at a step wears its frame where the step put it.
+// A box focused at a step wears its frame where the step put it: at its
+// right edge and just above the next row's box, which covers its bottom.
 TEST_F(WindowScaleTest, TheFocusedBoxIsFramedWhereTheStepPutsIt) {
   click(box(3, 2));
   key(Qt::Key_Plus, Qt::ControlModifier);
   key(Qt::Key_Plus, Qt::ControlModifier);
-  const double scale = form().Scale();
-  ASSERT_GT(scale, 1.0);
+  ASSERT_GT(form().Scale(), 1.0);
   QWidget* edit = box(3, 2)->Handle();
-  const QImage pixels = edit->grab().toImage();
-  const QColor mark = pixels.pixelColor(edit->width() / 2, 0);
-  // Its bottom row is covered by the next row's box; the frame stops above it.
-  const int bottom = edit->height() - 2;
-  EXPECT_EQ(pixels.pixelColor(edit->width() / 2, bottom - 1), mark) << "the frame's bottom";
-  EXPECT_EQ(pixels.pixelColor(edit->width() - 1, edit->height() / 2), mark) << "right";
+  const QImage focusedLook = edit->grab().toImage();
+  key(Qt::Key_Tab);
+  ASSERT_NE(focused(), box(3, 2));
+  const QImage unfocusedLook = edit->grab().toImage();
+  const int bottom = box(3, 3)->Handle()->geometry().top() - edit->geometry().top() - 1;
+  for (const QPoint at : {QPoint(edit->width() - 1, edit->height() / 2),
+                          QPoint(edit->width() / 2, bottom), QPoint(edit->width() / 2, 0)}) {
+    EXPECT_GE(ContrastRatio(focusedLook.pixelColor(at), unfocusedLook.pixelColor(at)), 3.0)
+        << at.x() << "," << at.y();
+  }
 }
 
 }  // namespace

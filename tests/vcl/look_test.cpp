@@ -2,7 +2,8 @@
 // What the controls look like, read from their pixels under each style the
 // toolkit offers here: the edit's sunken border and the header's pressed
 // section, both the two-pixel sunken edge (dark top and left, light bottom
-// and right) whatever the style draws itself, and the focused edit's frame.
+// and right) whatever the style draws itself, and the focused edit's frame
+// in its place, differing enough from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "test_form.h"
+#include "vcl/qt/readable.h"
 
 namespace {
 
@@ -155,25 +158,29 @@ TEST_P(LookTest, EditHasTheSunkenBorderWhateverItsColour) {
   }
 }
 
-// The focused box's two-pixel frame is of one colour all round, whatever
-// the style draws, and its inside keeps the box's colour.
+// The focused box's two-pixel frame takes the place of the sunken border,
+// whatever the style draws: all round, every pixel of it differs by 3:1 from
+// the border's there (WCAG 2.4.13), and its inside keeps the box's colour.
 TEST_P(LookTest, FocusedEditIsFramedWhateverItsColour) {
   for (const char* name : {"edtPlain", "edtLime"}) {
     SCOPED_TRACE(name);
     TEdit* const control = form_->Get<TEdit>(name);
-    control->SetFocus();
     QWidget* edit = control->Handle();
+    form_->Get<TEdit>(std::string_view(name) == "edtPlain" ? "edtLime" : "edtPlain")->SetFocus();
+    const QImage unfocused = edit->grab().toImage();
+    control->SetFocus();
     ASSERT_TRUE(edit->hasFocus());
-    const QImage pixels = edit->grab().toImage();
+    const QImage focused = edit->grab().toImage();
     const QRect rect = edit->rect();
-    const std::string mark = Rgb(pixels.pixelColor(rect.center().x(), 0));
-    EXPECT_NE(mark, Rgb(edit->palette().color(QPalette::Dark))) << "still the sunken edge";
-    for (const QPoint at :
-         {QPoint(rect.center().x(), 1), QPoint(0, rect.center().y()), QPoint(1, rect.center().y()),
-          QPoint(rect.right(), rect.center().y()), QPoint(rect.right() - 1, rect.center().y()),
-          QPoint(rect.center().x(), rect.bottom()), QPoint(rect.center().x(), rect.bottom() - 1)})
-      EXPECT_EQ(Rgb(pixels.pixelColor(at)), mark) << at.x() << "," << at.y();
-    EXPECT_EQ(Rgb(pixels.pixelColor(rect.right() - 3, 3)),
+    for (int y = 0; y < rect.height(); ++y)
+      for (int x = 0; x < rect.width(); ++x) {
+        const int edge = std::min({x, y, rect.width() - 1 - x, rect.height() - 1 - y});
+        if (edge >= 2) continue;
+        EXPECT_GE(ContrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)), 3.0)
+            << Rgb(focused.pixelColor(x, y)) << " in place of " << Rgb(unfocused.pixelColor(x, y))
+            << " at " << x << "," << y;
+      }
+    EXPECT_EQ(Rgb(focused.pixelColor(rect.right() - 3, 3)),
               Rgb(edit->palette().color(QPalette::Base)))
         << "inside the frame, the box's colour";
   }

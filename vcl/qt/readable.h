@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <span>
 
 // At least this much contrast between a text and its background (WCAG 2 AA).
 inline constexpr double kReadableContrast = 4.5;
@@ -24,6 +25,10 @@ QColor NearestReadableColor(const QColor& text, const QColor& background);
 // Black or white, whichever is more readable on background.
 QColor PlainestReadableColor(const QColor& background);
 // The colour of mark's hue and saturation nearest to it in lightness that
-// keeps kMarkContrast against both inside and outside (mark itself when it
-// does); when none does, the one whose lesser contrast is the largest.
-QColor NearestMarkColor(const QColor& mark, const QColor& inside, const QColor& outside);
+// keeps kMarkContrast against every colour it is painted over (the focused
+// look must differ that much from the unfocused one at the same place) and
+// against what is beside it (mark itself when it does). When none does all,
+// the change comes first: the nearest that differs from what it replaces,
+// standing out from `beside` as much as it can; failing that, the one that
+// differs the most.
+QColor NearestMarkColor(const QColor& mark, std::span<const QColor> replaced, const QColor& beside);
