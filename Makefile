@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 # (the build-% targets are not listed: make applies no pattern rule to a
 # phony target)
-.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint deps-windows deps-web windows test-windows web test-asan test-fuzz fuzz bench clean
+.PHONY: run test translations deb autopkgtest uninstall deps-build deps-test deps-package deps-bench deps-lint deps-windows deps-web windows test-windows web test-web test-asan test-fuzz fuzz bench clean
 
 # scripts/install-deps installs what one purpose needs (build, test, package,
 # bench), once per command: the recursive makes that `make test` starts are
@@ -97,6 +97,12 @@ test-windows: windows
 # web server serves as it is.
 web: $(if $(DEPS),deps-web)
 	JOBS=$(JOBS) bash scripts/build-web
+
+# The real-window cases in headless Chromium, driven through its DevTools
+# protocol, on the folder `make web` made, served from the loopback; one row
+# each, their screenshots in build/web-test/.
+test-web: web
+	/usr/bin/python3 tests/web/web_window_test.py build/web
 
 clean:
 	rm -rf build

@@ -8,8 +8,9 @@ function(gridwise_browser_program target)
   target_link_libraries(${target} PRIVATE "-sDISABLE_EXCEPTION_CATCHING=0")
   # A message box's exec() waits in a loop of its own, which the browser
   # allows only as an asynchronous pause (asyncify); the heap grows as
-  # needed rather than being fixed at the start.
-  target_link_options(${target} PRIVATE "-sASYNCIFY" "-sALLOW_MEMORY_GROWTH=1")
+  # needed rather than being fixed at the start. When main() returns (the
+  # window closed), the program ends, and the page is told its status.
+  target_link_options(${target} PRIVATE "-sASYNCIFY" "-sALLOW_MEMORY_GROWTH=1" "-sEXIT_RUNTIME=1")
   # The loader, the page Qt writes beside the program and the start-up glue
   # (without it the start fails in the toolkit's string conversion).
   find_package(Qt6 REQUIRED COMPONENTS Widgets)

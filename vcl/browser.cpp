@@ -25,6 +25,7 @@ int FreeFileSlots(int enough) { return enough; }
 
 long long OpenFileLimit() { return LLONG_MAX; }
 
+// The heap grows as the program needs, up to what the browser gives a page.
 std::optional<long long> RaiseAddressSpaceLimit() { return std::nullopt; }
 
 std::string ExecutablePath() { return {}; }
@@ -163,4 +164,9 @@ class PageReader : public QObject {
 
 }  // namespace
 
-void ConnectSystemScreenReader() { qApp->installEventFilter(new PageReader(qApp)); }
+void ConnectToSystem() {
+  qApp->installEventFilter(new PageReader(qApp));
+  // The toolkit's loader tells the page of a program that failed; one that
+  // ended as it should (its window closed) the page hears of from here.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { TellPage("ended", {}); });
+}

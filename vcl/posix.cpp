@@ -107,4 +107,4 @@ QString SystemFontSubstitute(const QString& /*family*/) { return {}; }
 
 std::optional<QFont> SystemMessageFont() { return std::nullopt; }
 
-void ConnectSystemScreenReader() {}
+void ConnectToSystem() {}

@@ -62,7 +62,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   RefuseTooFewFiles();
   ForgetAccessibilityServiceThatDoesNotAnswer();
   FrontAssistiveClients();
-  ConnectSystemScreenReader();
+  ConnectToSystem();
   FallBackToUsableComposeTable();
   FGuardMainWindow = RefuseWindowThatCannotBeDrawn;
   // A second after the event loop starts, the window is shown.

@@ -148,7 +148,7 @@ std::optional<QFont> SystemMessageFont() {
   return font;
 }
 
-void ConnectSystemScreenReader() {}
+void ConnectToSystem() {}
 
 // A Windows desktop has no message bus the toolkit waits on (its D-Bus
 // support is not built for Windows).

@@ -36,17 +36,20 @@
       document.title = text;
       this.say(text);
     },
+    ended() {
+      showEnded();
+    },
   };
 
   // The program takes a key only after the browser has gone on with it (a
   // message box's loop pauses the program): the browser's own Tab would
-  // move the focus off the canvas, and a click's would do the same to the
-  // box it opened. The canvas keeps them.
+  // move the focus off the canvas. The canvas keeps it.
   canvas.addEventListener("keydown", (event) => {
     if (event.key === "Tab") event.preventDefault();
   }, true);
-  canvas.addEventListener("mousedown", (event) => {
-    event.preventDefault();
+  // The toolkit cancels a press's mouse events, and with them the browser's
+  // own focusing: a click on the window gives the keyboard back to it.
+  canvas.addEventListener("pointerdown", () => {
     canvas.focus({ preventScroll: true });
   }, true);
 
@@ -55,6 +58,18 @@
 
   const starting = document.getElementById("starting");
   const status = document.getElementById("status");
+  // The window closed (or the program failed): the page offers a new start.
+  function showEnded() {
+    status.textContent = "";
+    const again = document.createElement("a");
+    again.href = location.pathname;
+    again.textContent = "\u21bb";
+    again.setAttribute("aria-label", document.title);
+    status.appendChild(again);
+    starting.style.display = "flex";
+    canvas.style.display = "none";
+    window.gridwiseEnded = true;
+  }
   window.startGridwise = function (program) {
     const loader = QtLoader({
       canvasElements: [canvas],
@@ -68,15 +83,8 @@
         canvas.style.display = "none";
       },
       showExit() {
-        status.textContent = "";
-        const again = document.createElement("a");
-        again.href = location.pathname;
-        again.textContent = "\u21bb";
-        again.setAttribute("aria-label", document.title);
-        status.appendChild(again);
-        starting.style.display = "flex";
-        canvas.style.display = "none";
-        window.gridwiseExit = loader.exitCode === undefined ? 0 : loader.exitCode;
+        showEnded();
+        window.gridwiseExit = loader.crashed ? "crashed" : loader.exitCode;
       },
       showCanvas() {
         starting.style.display = "none";

@@ -64,7 +64,8 @@ QString SystemFontSubstitute(const QString& family);
 // default font is already the desktop's.
 std::optional<QFont> SystemMessageFont();
 
-// Called once the toolkit has started: where the toolkit has no screen-reader
-// bridge of its own (a web browser), what it would tell a reader goes to the
-// system's own way of saying it (the page's). Nothing where it has one.
-void ConnectSystemScreenReader();
+// Called once the toolkit has started: where the system is to be told what
+// the program does, it is connected here. In a web browser the page is told
+// what the toolkit would tell a screen reader (it has no bridge of its own
+// there) and when the program has ended; elsewhere nothing.
+void ConnectToSystem();
