@@ -505,6 +505,21 @@ def scenario_off_screen(program, _entry):
         raise Failure("\n".join(failures))
 
 
+def private_font_cache(desktop):
+    """The suite's font set with a cache of the scenario's own: a program starved of memory or
+    files may write a cut-short cache, which every later test reading the suite's would find."""
+    if "FONTCONFIG_FILE" not in desktop.x.env:
+        return  # not the suite's environment: the machine's own fonts and cache
+    with open(desktop.x.env["FONTCONFIG_FILE"]) as f:
+        conf = f.read()
+    cache = os.path.join(desktop.x.dir, "font-cache")
+    conf = re.sub(r"<cachedir>[^<]*</cachedir>", f"<cachedir>{cache}</cachedir>", conf)
+    path = os.path.join(desktop.x.dir, "fonts.conf")
+    with open(path, "w") as f:
+        f.write(conf)
+    desktop.x.env["FONTCONFIG_FILE"] = path
+
+
 def scenario_few_files(program, _entry):
     """Few files allowed open (ulimit -n): a soft limit is raised to the hard one, so a right
     answer's box opens and Return closes it; where the hard limit leaves too few, one line and
@@ -517,6 +532,7 @@ def scenario_few_files(program, _entry):
     rows = [(8, hard, None), (16, 16, None),
             *((n, n, refusal.format(n)) for n in (5, 7, 8))]
     desktop = Desktop(program)
+    private_font_cache(desktop)
     failures = []
 
     def limited(soft, hard):
@@ -586,6 +602,7 @@ def scenario_little_memory(program, _entry):
             (105000, 105000, refusal.format(105000)), (262143, 262143, refusal.format(262143)),
             (262144, 262144, None)]
     desktop = Desktop(program)
+    private_font_cache(desktop)
     failures = []
 
     def limited(soft, hard):
