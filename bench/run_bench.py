@@ -19,6 +19,11 @@ import sys
 import tempfile
 import time
 
+try:
+    import web_first_frame
+except ImportError:  # the browser build's tools (install-deps web) are not installed
+    web_first_frame = None
+
 
 def machine():
     model = "unknown CPU"
@@ -457,6 +462,18 @@ def main():
     else:
         graded(label, statistics.median(wine[("startup", "ours")]["map"]),
                statistics.median(wine[("startup", "floor")]["map"]), ms, SHOWN_GOAL)
+    # The browser build (make web): the page's first frame in Chromium (web_first_frame.py).
+    tree = os.path.dirname(os.path.dirname(os.path.abspath(args.build)))
+    web_runs = 5
+    web = web_first_frame.measure(tree, web_runs) if web_first_frame is not None else None
+    for kind in ("cold", "warm"):
+        label = (f"First frame in Chromium against the same window, both built for the browser,"
+                 f" {kind} (median of {web_runs})")
+        if web is None:
+            rows.append((label, "-", "not built", "-", ratio_goal(SHOWN_GOAL), "-"))
+        else:
+            graded(label, statistics.median(web[(kind, "ours")]),
+                   statistics.median(web[(kind, "same")]), ms, SHOWN_GOAL)
     idle_goal = args.idle_seconds  # 10 ms over 10 s
     idle_ours = statistics.median(startup[("idle", "ours")]["idle"])
     idle_floor = statistics.median(startup[("idle", "floor")]["idle"])

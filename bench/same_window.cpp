@@ -189,7 +189,9 @@ int main(int argc, char** argv) {
                                     screen->availableGeometry())
                     .topLeft());
   first->setFocus(Qt::OtherFocusReason);
-  window.show();
+  // Shown at its own size, as ours: show() would give it the platform's
+  // default state, full screen in a browser.
+  window.setVisible(true);
   window.activateWindow();
   return QApplication::exec();
 }
