@@ -13,7 +13,11 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "vcl/forms.h"
 #include "vcl/qt/combobox.h"
@@ -49,6 +53,39 @@ std::string TComboBox::Text() const { return FromQt(FCombo->currentText()); }
 void TComboBox::Change() { Application->Invoke(OnChange, this); }
 void TComboBox::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
 
+namespace {
+
+// The open list's items as the box shows its text: each aligned by its own
+// direction (a line edit aligns a text written right to left at the right,
+// whatever the window's direction), and each row as tall as its text laid out
+// in the fonts that draw it, a fallback font's descenders too, with a pixel
+// to spare above and below.
+class ListItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QTextLayout layout(index.data(Qt::DisplayRole).toString(), option.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid())
+      size.setHeight(std::max(size.height(), static_cast<int>(std::ceil(line.height())) + 4));
+    return size;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment =
+        (option->text.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  }
+};
+
+}  // namespace
+
 ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
     : QComboBox(parent), ControlLink(combo), combo_(combo), edit_(new SingleUndoLineEdit(this)) {
   // Made editable by being given its line edit (one level of undo, as the
@@ -70,6 +107,7 @@ ComboWidget::ComboWidget(TComboBox* combo, QWidget* parent)
   QObject::disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                       QMetaMethod());
   view()->installEventFilter(this);
+  setItemDelegate(new ListItemDelegate(this));
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
     if (editing_) return;
     clearSelectionKeepingText();

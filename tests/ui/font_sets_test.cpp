@@ -7,7 +7,9 @@
 // A set made for a script runs the window in a language written in it
 // (GRIDWISE_FONT_SET_LANGUAGE, a locale), every message of it shown.
 // The focused box wears a frame a child finds at a glance, whatever its verdict.
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -169,6 +171,64 @@ TEST_P(FontSetLabelTest, EveryMessageOfTheLanguageShowsWhole) {
   };
   for (const std::string& text : messages) MessageDlg(text, TMsgDlgType::mtInformation);
   EXPECT_EQ(boxes.seen().size(), messages.size());
+}
+
+// The mode box's open list, in the set's language: each item aligned as the
+// box aligns its text (at the right for a text written right to left), and
+// its ink, descenders too, clear of the list's border and of the next item.
+TEST_P(FontSetLabelTest, TheModeListAlignsLikeItsTextAndHoldsItsInk) {
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(focused(), form().cbxMode);
+  auto* combo = static_cast<QComboBox*>(form().cbxMode->Handle());
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QImage shown = list->window()->grab().toImage();
+  const double ratio = shown.devicePixelRatio();
+  const QPoint origin = list->viewport()->mapTo(list->window(), QPoint(0, 0));
+  for (int row = 0; row < combo->count(); ++row) {
+    const QString text = combo->itemText(row);
+    SCOPED_TRACE(text.toStdString());
+    const QRect item = list->visualRect(list->model()->index(row, 0)).translated(origin);
+    const QRect device(QPoint(static_cast<int>(std::lround(item.left() * ratio)),
+                              static_cast<int>(std::lround(item.top() * ratio))),
+                       QPoint(static_cast<int>(std::lround((item.right() + 1) * ratio)) - 1,
+                              static_cast<int>(std::lround((item.bottom() + 1) * ratio)) - 1));
+    // The ink: what differs from the row's background (the most of its
+    // pixels: the list's, or the highlight of the current item).
+    std::vector<std::pair<QRgb, int>> counts;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+      for (int x = device.left(); x <= device.right(); ++x) {
+        const QRgb pixel = shown.pixel(x, y);
+        auto found = std::find_if(counts.begin(), counts.end(),
+                                  [pixel](const auto& count) { return count.first == pixel; });
+        if (found == counts.end())
+          counts.emplace_back(pixel, 1);
+        else
+          ++found->second;
+      }
+    const QColor background = QColor::fromRgb(
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first);
+    QRect ink;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+      for (int x = device.left(); x <= device.right(); ++x)
+        if (ContrastRatio(shown.pixelColor(x, y), background) > 1.5) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    const int before = ink.left() - device.left();
+    const int after = device.right() - ink.right();
+    if (text.isRightToLeft()) {
+      EXPECT_LT(after, before) << "written right to left, aligned at the right";
+    } else {
+      EXPECT_LT(before, after) << "aligned at the left";
+    }
+    // Clear of its row's edges: nothing of it cut, nothing touching the next
+    // item or, for the last, the list's border below it.
+    EXPECT_GT(ink.top(), device.top()) << "its ink off its row's top";
+    EXPECT_LT(ink.bottom(), device.bottom()) << "its ink, descenders too, off its row's bottom";
+  }
+  combo->hidePopup();
 }
 
 INSTANTIATE_TEST_SUITE_P(
