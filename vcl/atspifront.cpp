@@ -21,6 +21,7 @@
 #include "vcl/qt/atspifront.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -28,6 +29,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -146,6 +148,26 @@ std::optional<std::function<void(QAccessibleInterface*)>> RequestIn(const QDBusM
       return [start, end](QAccessibleInterface* target) {
         if (target->editableTextInterface() != nullptr)
           target->editableTextInterface()->deleteText(start, end);
+      };
+    }
+    // Through the clipboard, as the bridge does it: the text is read (or
+    // taken) when the request runs.
+    if (member == QLatin1String("PasteText") && arguments.size() == 1) {
+      const int position = arguments.at(0).toInt();
+      return [position](QAccessibleInterface* target) {
+        if (target->editableTextInterface() != nullptr)
+          target->editableTextInterface()->insertText(position,
+                                                      QGuiApplication::clipboard()->text());
+      };
+    }
+    if (member == QLatin1String("CutText") && arguments.size() == 2) {
+      const int start = arguments.at(0).toInt();
+      const int end = arguments.at(1).toInt();
+      return [start, end](QAccessibleInterface* target) {
+        if (target->editableTextInterface() == nullptr || target->textInterface() == nullptr)
+          return;
+        QGuiApplication::clipboard()->setText(target->textInterface()->text(start, end));
+        target->editableTextInterface()->deleteText(start, end);
       };
     }
   }

@@ -17,8 +17,8 @@ buses. What the client asks goes the way the pupil's keys and clicks go:
   grab-mode-text-wrong  5 typed into "1 times 1", then the client focuses the mode box's text:
                   "Please try again." and the focus stays with the 5
   refused-under-box  while "Please try again." is up the client focuses a box, writes into one,
-                  inserts into the one with the 5, focuses the mode box's text and acts on the
-                  mode box: each is refused, and each answered "not done"
+                  inserts, pastes into and cuts from the one with the 5, focuses the mode box's
+                  text and acts on the mode box: each is refused, and each answered "not done"
   choose-mode     the client chooses Addition through the mode box's selection: the mode
                   changes as by the list, and the selection says so; under a box the choice is
                   refused, answered "not done"; leaving a wrong answer it brings the exit check
@@ -94,6 +94,10 @@ def client(pid, action, name, value=None):
                   "name": selection.getSelectedChild(0).name}
     elif action == "insert":
         answer = bool(target.queryEditableText().insertText(0, value, len(value)))
+    elif action == "paste":
+        answer = bool(target.queryEditableText().pasteText(0))
+    elif action == "cut":
+        answer = bool(target.queryEditableText().cutText(0, 1))
     elif action == "act":
         actions = target.queryAction()
         names = [actions.getName(i) for i in range(actions.nActions)]
@@ -266,7 +270,8 @@ def scenario_refused_under_box(s, client, main):
     box = s.wait_window("Information")
     # the request, the control, its value: each refused, so each answered "not done"
     requests = [("grab", "4 times 4", None), ("write", "4 times 4", "16"),
-                ("insert", "1 times 1", "7"), ("grab", MODE_TEXT, None),
+                ("insert", "1 times 1", "7"), ("paste", "1 times 1", None),
+                ("cut", "1 times 1", None), ("grab", MODE_TEXT, None),
                 ("act", "Mode", "SetFocus")]
     told = {f"{action} {name}": client.ask(action, name, value)
             for action, name, value in requests}
