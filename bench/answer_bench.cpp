@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An answer as the pupil gives it, in a real X window: Tab pressed (an XTest
-// key, through the X server) in a box holding an answer, until the message
-// box that answers has painted itself. Ours, and plain Qt doing the same
+// An answer as the pupil gives it, in a real X window: the answer typed and
+// Tab pressed (XTest keys, through the X server), timed from Tab until the
+// message box that answers has painted itself. Ours, and plain Qt doing the same
 // work on the bare window's line edits: the focus moves on, the box is
 // recoloured and QMessageBox::information praises; a wrong answer keeps the
 // focus and asks again.
@@ -107,8 +107,8 @@ class BoxPainted : public QObject {
 class Subject {
  public:
   virtual ~Subject() = default;
-  // The answer in the box, its colour as before and the focus in it again.
-  virtual void Ready(const std::string& answer) = 0;
+  // The box empty, its colour as before and the focus in it again.
+  virtual void Ready() = 0;
   [[nodiscard]] virtual QWidget* Window() const = 0;
 };
 
@@ -127,9 +127,9 @@ class Ours : public Subject {
   Ours(const Ours&) = delete;
   Ours& operator=(const Ours&) = delete;
 
-  void Ready(const std::string& answer) override {
+  void Ready() override {
     form_->MoveFocus(box_, TFocusCause::Code);
-    box_->SetText(answer);
+    box_->SetText("");
     box_->SetColor(clWindow);
   }
   [[nodiscard]] QWidget* Window() const override { return form_->Handle(); }
@@ -160,11 +160,11 @@ class Plain : public Subject {
     window_->show();
   }
 
-  void Ready(const std::string& answer) override {
+  void Ready() override {
     // Active again after the box, as a window manager (or ours, without one) makes it.
     window_->activateWindow();
     box_->setFocus(Qt::OtherFocusReason);
-    box_->setText(QString::fromStdString(answer));
+    box_->clear();
     SetBase(white_);
   }
   [[nodiscard]] QWidget* Window() const override { return window_.get(); }
@@ -219,10 +219,13 @@ int Main(int argc, char** argv) {
     if (QApplication::activeWindow() != subject->Window())
       throw std::runtime_error("the window did not become active");
     for (int i = 0; i < runs; ++i) {
-      subject->Ready(answer);
+      subject->Ready();
       Settle(50);
       if (QApplication::activeWindow() != subject->Window())
         throw std::runtime_error("the window is not active again after the box");
+      keyboard.Type(answer.c_str());
+      Settle(100);  // typed, and read over once
+
       std::printf("%.3f\n", watch.Answer(keyboard));
       std::fflush(stdout);
     }

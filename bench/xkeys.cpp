@@ -37,3 +37,13 @@ void XKeyboard::Tab() {
   XTestFakeKeyEvent(connection_->display, connection_->tab, False, CurrentTime);
   XFlush(connection_->display);
 }
+
+void XKeyboard::Type(const char* digits) {
+  for (const char* digit = digits; *digit != '\0'; ++digit) {
+    const char name[2] = {*digit, '\0'};
+    const unsigned code = XKeysymToKeycode(connection_->display, XStringToKeysym(name));
+    XTestFakeKeyEvent(connection_->display, code, True, CurrentTime);
+    XTestFakeKeyEvent(connection_->display, code, False, CurrentTime);
+  }
+  XFlush(connection_->display);
+}

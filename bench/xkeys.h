@@ -10,7 +10,8 @@ class XKeyboard {
   XKeyboard(const XKeyboard&) = delete;
   XKeyboard& operator=(const XKeyboard&) = delete;
 
-  void Tab();  // pressed and released, sent at once
+  void Tab();                     // pressed and released, sent at once
+  void Type(const char* digits);  // each digit pressed and released, sent at once
 
  private:
   struct Connection;
