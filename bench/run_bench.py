@@ -60,14 +60,22 @@ def idlest_cpu():
     return max((cpu for cpu in allowed if cpu in before and cpu in after), key=idle)
 
 
-def run(command, env=None):
-    """The command's output; on failure its error output, and the run stops."""
+class Failed(Exception):
+    """A program measured that failed, with what it said."""
+
+
+def run(command, env=None, stop=True):
+    """The command's output; on failure its error output, and the run stops (or, with stop
+    False, Failed is raised)."""
     try:
         result = subprocess.run(command, capture_output=True, text=True, env=env, check=False)
     except FileNotFoundError:
         sys.exit(f"{command[0]} is missing: configure with GRIDWISE_BUILD_BENCH=ON and build")
     if result.returncode != 0:
         sys.stderr.write(result.stderr)
+        if not stop:
+            raise Failed(result.stderr.strip().splitlines()[-1] if result.stderr.strip() else
+                         f"status {result.returncode}")
         sys.exit(f"{os.path.basename(command[0])} failed with status {result.returncode}")
     return result.stdout
 
@@ -116,7 +124,8 @@ STARTUP_PROGRAMS = {  # name: path under the build
 def run_wine_startup(build, runs):
     """Start-up of the Windows build under Wine against the same window built the same way
     (make windows: the zip's folder and bench/same_window.exe), launched alike by
-    startup_bench, in a Wine prefix of the run's own; None when they are not built."""
+    startup_bench, in a Wine prefix of the run's own; None when they are not built, what
+    startup_bench said when it failed twice."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(build)))  # build/<preset> -> tree
     stage = os.path.join(root, "build", "windows", "stage", "Gridwise")
     same = os.path.join(root, "build", "windows", "program", "bench", "same_window.exe")
@@ -142,9 +151,18 @@ def run_wine_startup(build, runs):
         subprocess.run(["wine", os.path.join(folder, "gridwise.exe"), "--version"],
                        env=dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"),
                                 WINEDEBUG="-all"), capture_output=True, check=False)
-        output = run([os.path.join(build, "bench", "startup_bench"), launchers[0], launchers[1],
-                      "--runs", str(runs), "--idle-runs", "1", "--idle-seconds", "1"])
-        return parse_startup(output)
+        # Wine starts a program in a second or two, and slower on a loaded machine: a
+        # longer limit, one more try, and the row says why when both fail.
+        command = [os.path.join(build, "bench", "startup_bench"), launchers[0], launchers[1],
+                   "--runs", str(runs), "--idle-runs", "1", "--idle-seconds", "1",
+                   "--map-seconds", "60", "--bus-only"]
+        try:
+            return parse_startup(run(command, stop=False))
+        except Failed:
+            try:
+                return parse_startup(run(command, stop=False))
+            except Failed as failure:
+                return str(failure)
     finally:
         wine_session.stop(work)
         shutil.rmtree(work, ignore_errors=True)
@@ -459,6 +477,8 @@ def main():
     label = f"Start-up under Wine against the same window, both built for Windows (median of {n})"
     if wine is None:
         rows.append((label, "-", "not built", "-", ratio_goal(SHOWN_GOAL), "-"))
+    elif isinstance(wine, str):
+        rows.append((label, "-", f"failed twice: {wine}", "-", ratio_goal(SHOWN_GOAL), "NO"))
     else:
         graded(label, statistics.median(wine[("startup", "ours")]["map"]),
                statistics.median(wine[("startup", "floor")]["map"]), ms, SHOWN_GOAL)

@@ -3,6 +3,7 @@
 // window, measured from outside on one X server so both are treated alike.
 //
 //   startup_bench OURS FLOOR [SAME] [--runs N] [--idle-runs N] [--idle-seconds S]
+//                 [--map-seconds S] [--bus-only]
 //
 // FLOOR is the bare Qt window, SAME the same window as ours in plain Qt.
 // Each run execs the program, takes the time (and the CPU time the process
@@ -16,7 +17,8 @@
 //
 // Every program finds the same session bus, a private one started for the
 // run as a desktop has one ("startup" and "idle" runs); the "nobus" runs
-// start them again with the bus disabled for all. A program left without
+// start them again with the bus disabled for all (not with --bus-only). A
+// window not mapped within --map-seconds (20) fails the run. A program left without
 // any bus address would start a bus of its own (dbus-launch), which would
 // outlive the run. Everything started here is stopped before it ends.
 #include <X11/Xatom.h>
@@ -341,6 +343,8 @@ class Command {
   std::vector<char*> envp_;
 };
 
+std::chrono::seconds MapLimit = 20s;  // for a window to be mapped
+
 Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std::string>& env,
             std::chrono::milliseconds idle) {
   const Command command(program, env);
@@ -348,7 +352,7 @@ Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std:
   Run run;
   const auto start = Clock::now();
   const pid_t pid = command.Start();
-  const auto window = watcher.WaitForMap(pid, start + 20s);
+  const auto window = watcher.WaitForMap(pid, start + MapLimit);
   const auto mapped = Clock::now();
   if (window) {
     run.mapMs = Milliseconds(mapped - start);
@@ -377,7 +381,9 @@ Run RunOnce(Watcher& watcher, const std::string& program, const std::vector<std:
     }
     std::this_thread::sleep_for(2ms);
   }
-  if (!window) throw std::runtime_error(program + ": no window was mapped within 20 s");
+  if (!window)
+    throw std::runtime_error(program + ": no window was mapped within " +
+                             std::to_string(MapLimit.count()) + " s");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(program + ": did not exit cleanly when closed");
   run.peakRssKb = usage.ru_maxrss;
@@ -415,6 +421,7 @@ int Main(int argc, char** argv) {
   int runs = 7;
   int idleRuns = 3;
   int idleSeconds = 10;
+  bool busOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto next = [&]() -> int {
@@ -427,12 +434,17 @@ int Main(int argc, char** argv) {
       idleRuns = next();
     else if (arg == "--idle-seconds")
       idleSeconds = next();
+    else if (arg == "--map-seconds")
+      MapLimit = std::chrono::seconds(next());
+    else if (arg == "--bus-only")
+      busOnly = true;
     else
       programs.push_back(arg);
   }
   if (programs.size() != 2 && programs.size() != 3)
     throw std::runtime_error(
-        "usage: startup_bench OURS FLOOR [SAME] [--runs N] [--idle-runs N] [--idle-seconds S]");
+        "usage: startup_bench OURS FLOOR [SAME] [--runs N] [--idle-runs N] [--idle-seconds S] "
+        "[--map-seconds S] [--bus-only]");
 
   const XServer server;
   Watcher watcher(server.Name());
@@ -456,7 +468,7 @@ int Main(int argc, char** argv) {
   for (int i = 1; i <= runs; ++i)
     for (std::size_t p = 0; p < count; ++p) {
       report("startup", p, i, RunOnce(watcher, programs[p], env, 0ms));
-      report("nobus", p, i, RunOnce(watcher, programs[p], envNoBus, 0ms));
+      if (!busOnly) report("nobus", p, i, RunOnce(watcher, programs[p], envNoBus, 0ms));
     }
   for (int i = 1; i <= idleRuns; ++i)
     for (std::size_t p = 0; p < 2; ++p)
