@@ -5,7 +5,8 @@ gives every program, the programs with the bus and with none) and the instructio
 X server, bus and callgrind, run short. This test adopts whatever they leave (a child subreaper),
 so a process that outlived its parent is found here, named, and stopped.
 
-Usage: bench_processes_test.py PROGRAM STARTUP_BENCH BARE_WINDOW SAME_WINDOW BENCH_DIR"""
+Usage: bench_processes_test.py PROGRAM STARTUP_BENCH BARE_WINDOW SAME_WINDOW BENCH_DIR COUNTS
+COUNTS is with-callgrind, or without-callgrind for a sanitizer build, which valgrind cannot run."""
 
 import ctypes
 import os
@@ -57,7 +58,7 @@ def reap_and_list():
     return running
 
 
-def run(program, startup_bench, bare_window, same_window, bench_dir):
+def run(program, startup_bench, bare_window, same_window, bench_dir, counts):
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
         raise xsession.Failure(f"cannot adopt orphans: {os.strerror(ctypes.get_errno())}")
@@ -78,6 +79,8 @@ def run(program, startup_bench, bare_window, same_window, bench_dir):
 
     # The instruction counts' own X server and bus, and one program under callgrind with each.
     checked = "startup_bench"
+    if counts == "without-callgrind":
+        return checked + " (a sanitizer build: no instruction counts)"
     if subprocess.run(["sh", "-c", "command -v valgrind"], capture_output=True,
                       check=False).returncode == 0:
         sys.path.insert(0, bench_dir)
@@ -99,4 +102,5 @@ def run(program, startup_bench, bare_window, same_window, bench_dir):
 
 if __name__ == "__main__":
     sys.exit(xsession.main(sys.argv, ["PROGRAM", "STARTUP_BENCH", "BARE_WINDOW", "SAME_WINDOW",
-                                      "BENCH_DIR"], run, tools=("Xvfb", "dbus-daemon")))
+                                      "BENCH_DIR"], run, ["with-callgrind", "without-callgrind"],
+                           tools=("Xvfb", "dbus-daemon")))
