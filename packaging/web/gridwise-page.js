@@ -28,6 +28,7 @@
       canvas.appendChild(standIn);
       canvas.setAttribute("aria-activedescendant", standIn.id);
       if (old !== null) old.remove();
+      if (role === "textbox") openTabletKeyboard(name);
     },
     say(text) {
       said.textContent = text;
@@ -49,9 +50,29 @@
   }, true);
   // The toolkit cancels a press's mouse events, and with them the browser's
   // own focusing: a click on the window gives the keyboard back to it.
-  canvas.addEventListener("pointerdown", () => {
-    canvas.focus({ preventScroll: true });
+  canvas.addEventListener("pointerdown", (event) => {
+    tapped = event.pointerType === "touch" ? performance.now() : 0;
+    if (document.activeElement !== tabletKeys) canvas.focus({ preventScroll: true });
   }, true);
+
+  // A tablet's on-screen keyboard opens only for a text input. The toolkit
+  // has one of its own on Android, iOS and Windows; elsewhere (a Chromebook
+  // in tablet mode) a tap that gives a box the keyboard focuses this one,
+  // inside the canvas, so the keys typed on it reach the program as the
+  // canvas's own do.
+  let tapped = 0;
+  const tabletKeys = document.createElement("input");
+  tabletKeys.className = "unseen tablet-keys";
+  tabletKeys.setAttribute("inputmode", "numeric");
+  tabletKeys.setAttribute("autocomplete", "off");
+  tabletKeys.tabIndex = -1;
+  canvas.appendChild(tabletKeys);
+  function openTabletKeyboard(name) {
+    if (tapped === 0 || performance.now() - tapped > 2000) return;
+    if (document.activeElement !== canvas) return;  // the toolkit's own input has it
+    tabletKeys.setAttribute("aria-label", name);
+    tabletKeys.focus({ preventScroll: true });
+  }
 
   if ("serviceWorker" in navigator)
     navigator.serviceWorker.register("service-worker.js").catch(() => {});

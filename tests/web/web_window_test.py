@@ -85,10 +85,13 @@ class Session:
                deviceScaleFactor=scale, mobile=False)
         agent = self.browser.http("/json/version")["User-Agent"]
         if touch:
-            # A tablet: touch points, and a system whose on-screen keyboard the toolkit opens.
+            # A tablet: touch points, and its system as the browser names it: Android, whose
+            # on-screen keyboard the toolkit opens, or a Chromebook's, whose it does not.
             p.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-            agent = agent.replace("X11; Linux x86_64", "Linux; Android 13; Tablet")
-            p.send("Emulation.setUserAgentOverride", userAgent=agent, platform="Linux armv8l",
+            system, platform = {"android": ("Linux; Android 13; Tablet", "Linux armv8l"),
+                                "chromebook": ("X11; CrOS x86_64 15633.69.0", "Linux x86_64")}[touch]
+            agent = agent.replace("X11; Linux x86_64", system)
+            p.send("Emulation.setUserAgentOverride", userAgent=agent, platform=platform,
                    acceptLanguage=language or "en-GB")
         elif language:
             p.send("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
@@ -555,6 +558,29 @@ def scenario_touch(s):
     s.screenshot("touch-box")
 
 
+def scenario_chromebook(s):
+    """A Chromebook in tablet mode (touch points; a system whose on-screen keyboard the toolkit
+    does not open): a tap on a box gives the keyboard to the page's own text input, whose keys
+    reach the box; a tap on another box leaves it, and the box's Return closes it."""
+    s.open()
+    s.tap(*s.box_centre(3, 4))
+    s.page.wait_for("the page's text input to take the on-screen keyboard",
+                    "document.activeElement.classList.contains('tablet-keys') && "
+                    "document.activeElement.inputMode === 'numeric'")
+    s.note("a tap on a box focused the page's numeric input: the on-screen keyboard opens")
+    before = len(s.said())
+    s.type(str(3 * 4))
+    s.tap(*s.box_centre(5, 5))
+    said = s.wait_box("Information", before)
+    s.note(f"typed on the on-screen keyboard, then a tap elsewhere: {said!r}")
+    told = len(s.focus_told())
+    s.key("Return")
+    wait_until("the keyboard back in the main window after the box",
+               lambda: len(s.focus_told()) > told and s.focus_told()[-1][0] != "button")
+    s.expect_boxes([(3, 4)], LIME, "chromebook-right-answer")
+    s.expect_still_running()
+
+
 def scenario_offline(s):
     """After a first visit the page starts without the network (the service worker's copy),
     and it is installable (manifest, icons, worker)."""
@@ -589,7 +615,8 @@ SCENARIOS = {
     "keys_after_box": (scenario_keys_after_box, {}),
     "click_after_box": (scenario_click_after_box, {}),
     "screen_reader": (scenario_screen_reader, {}),
-    "touch": (scenario_touch, {"touch": True}),
+    "touch": (scenario_touch, {"touch": "android"}),
+    "chromebook": (scenario_chromebook, {"touch": "chromebook"}),
     "offline": (scenario_offline, {}),
 }
 
