@@ -17,6 +17,7 @@
 #include <QDBusMessage>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -33,7 +34,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -409,6 +409,32 @@ void ForgetAccessibilityBusThatDoesNotAnswer() {
     SetVariable(kAccessibilityBusVariable, kNoBus);
 }
 
+// A small file's lines, as getline gives them (each without its line break,
+// the last one too); none when it cannot be read. Read with the system's own
+// calls: a C++ stream's first use builds the locale, a few hundred kB of the
+// C++ library's pages at every start, for two short files.
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return lines;
+  std::string text;
+  char chunk[4096];
+  for (ssize_t got = 0; (got = read(fd, chunk, sizeof chunk)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 // The file where the input-method daemon writes its bus address, as the
 // toolkit's input-method plug-in finds it: named by IBUS_ADDRESS_FILE, or by
 // the machine and the display under the user's configuration.
@@ -416,8 +442,9 @@ std::string InputMethodAddressFile() {
   if (const char* named = std::getenv("IBUS_ADDRESS_FILE"); named != nullptr) return named;
   std::string machine;
   for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
-    std::ifstream file(path);
-    if (std::getline(file, machine) && !machine.empty()) break;
+    const std::vector<std::string> lines = LinesOf(path);
+    machine = lines.empty() ? std::string() : lines.front();
+    if (!machine.empty()) break;
   }
   std::string config = EnvironmentVariable("XDG_CONFIG_HOME");
   if (config.empty()) config = EnvironmentVariable("HOME") + "/.config";
@@ -437,9 +464,8 @@ std::string InputMethodAddressFile() {
 // as it does to the session bus. Pointed at an empty file, the toolkit finds
 // no address and goes without the input method, as without the daemon.
 void ForgetInputMethodBusThatDoesNotAnswer() {
-  std::ifstream file(InputMethodAddressFile());
   constexpr std::string_view kAddress = "IBUS_ADDRESS=";
-  for (std::string line; std::getline(file, line);) {
+  for (const std::string& line : LinesOf(InputMethodAddressFile())) {
     if (!line.starts_with(kAddress)) continue;
     if (Tried(line.substr(kAddress.size())) == Answer::Silent)
       SetVariable("IBUS_ADDRESS_FILE", "/dev/null");
