@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 #include <climits>
 #include <optional>
@@ -107,6 +108,14 @@ QString AlertText(QAccessibleInterface* box) {
   return parts.join(QStringLiteral(". "));
 }
 
+// The language the window speaks, as the page names one ("de-DE"): its
+// catalogue's, English without one. A reader takes its voice from it.
+QString SpokenLanguage() {
+  for (const QTranslator* catalogue : qApp->findChildren<QTranslator*>())
+    if (!catalogue->language().isEmpty()) return QString(catalogue->language()).replace(u'_', u'-');
+  return QStringLiteral("en");
+}
+
 // The toolkit's wasm platform has no screen-reader bridge, and without one
 // it hands no accessibility event on; the page is told instead what a
 // desktop reader would be, read from the same accessible interfaces: the
@@ -139,6 +148,7 @@ class PageReader : public QObject {
       const QString title = shown->text(QAccessible::Name);
       if (title == title_) return;
       title_ = title;
+      TellPage("language", SpokenLanguage());
       TellPage("title", title);
       TellFocus();  // the boxes may stand for other facts now
     }

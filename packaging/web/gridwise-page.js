@@ -7,7 +7,6 @@
 (function () {
   const canvas = document.getElementById("screen");
   const said = document.getElementById("said");
-  document.documentElement.lang = navigator.language || "en";
 
   // The program's screen-reader support tells the page (vcl/browser.cpp):
   // focus(role, name) when something takes the keyboard, say(text) for what
@@ -32,6 +31,10 @@
     },
     say(text) {
       said.textContent = text;
+    },
+    // The language the window speaks, which a reader reads its texts in.
+    language(name) {
+      document.documentElement.lang = name;
     },
     title(text) {
       document.title = text;

@@ -339,6 +339,9 @@ def scenario_answers(s):
 def scenario_german(s):
     """The browser asks for German first: the captions and the boxes' titles are German."""
     s.open(german("TfrmGridwise", " " + STORED_CAPTION).strip())
+    language = s.page.evaluate("document.documentElement.lang")
+    if not language.startswith("de"):
+        raise Failure(f"the page says it speaks {language!r}; a reader would read German in it")
     s.answer(3, 4, "13", german("Consts", "Information"))
     s.dismiss("german-try-again-box")
     s.key("BackSpace")
@@ -354,6 +357,9 @@ def scenario_languages(s):
     """The browser asks first for a language the program does not carry (Welsh), then German:
     the window speaks German, the first of the browser's languages it has."""
     s.open(german("TfrmGridwise", " " + STORED_CAPTION).strip())
+    language = s.page.evaluate("document.documentElement.lang")
+    if not language.startswith("de"):
+        raise Failure(f"the page says it speaks {language!r}; a reader would read German in it")
     s.answer(3, 4, "13", german("Consts", "Information"))
     s.dismiss("german-try-again-box")
 
@@ -511,6 +517,8 @@ def scenario_screen_reader(s):
     focused, the new mode's caption; each said once."""
     s.page.send("Accessibility.enable")
     s.open()
+    if s.page.evaluate("document.documentElement.lang") != "en":
+        raise Failure("the page does not say it speaks English")
     expect_focused(s, "textbox", "0 times 0", "at start-up")
     expect_live(s, STORED_CAPTION, "at start-up")
     s.click(*s.box_centre(3, 4))
