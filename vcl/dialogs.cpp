@@ -96,8 +96,9 @@ class MessageBox : public QDialog {
     // the text is the message's label and nothing else, or it is read twice.
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
+    // A fixed frame: no sizing border on Windows either (see TForm::SetBorderStyle).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Set before the text is laid out, which measures in it.
     if (const std::optional<QFont> font = SystemMessageFont()) setFont(*font);
 

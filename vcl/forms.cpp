@@ -178,8 +178,11 @@ void TForm::FrameKnown() {
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   Qt::WindowFlags flags = Qt::Window;
   if (style == bsDialog || style == bsSingle) {
+    // Windows gives a window of fixed size a sizing border all the same,
+    // unless it has a dialog's frame; other window systems take the frame
+    // from the size limits set on showing and ignore the hint.
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint;
+             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (style == bsSingle) flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
   } else if (style == bsNone) {
     flags |= Qt::FramelessWindowHint;
