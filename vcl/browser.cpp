@@ -18,6 +18,9 @@
 
 void ConnectStandardStreams() {}
 
+// A page has no command line of its own to ask for the help on.
+bool IsSystemHelpOption(std::string_view /*arg*/) { return false; }
+
 void KeepWritingToDeadPipes() {}
 
 void RaiseOpenFileLimit() {}

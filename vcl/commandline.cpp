@@ -38,7 +38,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "--help" || arg == "-h" || IsSystemHelpOption(arg)) {
       line.Help = true;
       return line;
     }

@@ -29,6 +29,8 @@ void ConnectStandardStreams() {
   }
 }
 
+bool IsSystemHelpOption(std::string_view /*arg*/) { return false; }
+
 // A write into a pipe whose reader has gone (`gridwise 2>&1 | true`, a
 // launcher that stopped reading) would end the program with SIGPIPE, at
 // start-up or at any later warning; the write fails instead.

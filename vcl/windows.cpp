@@ -59,6 +59,9 @@ void ConnectStandardStreams() {
       (void)std::freopen(console ? streams[i].console : "NUL", streams[i].mode, streams[i].file);
 }
 
+// Windows' programs answer "/?" with their help, as its own commands do.
+bool IsSystemHelpOption(std::string_view arg) { return arg == "/?"; }
+
 // Windows has no SIGPIPE: a write to a pipe whose reader has gone fails.
 void KeepWritingToDeadPipes() {}
 

@@ -107,6 +107,8 @@ def scenario_command_line(program, _entry):
          "gridwise: unknown option '-x'\n" + HINT),
         (["homework.txt"], {}, 2, re.compile("^$"),
          "gridwise: unexpected argument 'homework.txt'\n" + HINT),
+        # Windows' way of asking for the help is an argument like any other here.
+        (["/?"], {}, 2, re.compile("^$"), "gridwise: unexpected argument '/?'\n" + HINT),
         (["-style"], {}, 2, re.compile("^$"), "gridwise: option '-style' needs a value\n" + HINT),
         ([], {}, 1, re.compile("^$"), "gridwise: no display to open the window on (DISPLAY and "
          "WAYLAND_DISPLAY are unset)" + DISPLAY_HINT),

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Makes stdin, stdout and stderr usable before anything is written: a
 // stream the program was started without is pointed at the null device
@@ -34,6 +35,10 @@ long long OpenFileLimit();
 // the soft limit on its address space raised to the hard one); answers the
 // limit in KiB, as ulimit -v gives it, or nothing where there is none.
 std::optional<long long> RaiseAddressSpaceLimit();
+
+// Whether an argument is the system's own way of asking a program for its
+// help (Windows' "/?"); POSIX has none but the program's --help.
+bool IsSystemHelpOption(std::string_view arg);
 
 // The running program's file, "" when the system does not say.
 std::string ExecutablePath();
