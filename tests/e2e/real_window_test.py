@@ -176,7 +176,7 @@ class Session:
         self.xdotool("mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
     def type(self, text):
-        self.xdotool("type", "--delay", "30", text)
+        self.xdotool("type", "--delay", "30", "--", text)  # "-1" is text, no option
 
     def key(self, name):
         self.xdotool("key", name)
