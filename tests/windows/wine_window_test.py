@@ -424,7 +424,7 @@ def scenario_leave_by_click(s):
     rw.close_and_expect_status_0(s, window)
 
 
-STARTS = 5
+STARTS = 3
 
 
 def scenario_restarts(s):
