@@ -279,11 +279,14 @@ def answer_all(main, mode, answers, colours):
     the next box, and a click away from a box already answered right would check it again."""
     focus = None
     answered = set()
+    shown = None
     for column, row, text, verdict in sorted(answers, key=lambda a: a[1] * 10 + a[0]):
         if focus in answered and focus != (column, row):
             raise Failure(f"the answers leave {focus}, answered right, by a click")
         title = error_title(main.s) if verdict == "refused" else "Information"
         box = main.answer(column, row, text, title, click=focus != (column, row))
+        if verdict == "refused" and not shown:
+            shown = main.s.screenshot(f"{mode}-error-box")  # the first, to be looked at
         close_box(main, box)
         colours[(column, row)] = MODE_COLOURS[mode] if verdict == "right" else rw.WHITE
         if verdict == "right":
