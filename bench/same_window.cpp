@@ -19,8 +19,11 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <QtEndian>
+
+#include "vcl/qt/focusmark.h"
 
 namespace {
 
@@ -29,10 +32,10 @@ constexpr int kRows = 10;
 constexpr int kLeft = 28, kTop = 16, kBoxWidth = 40, kBoxHeight = 21, kPitch = 20;
 
 // Our boxes' border: the sunken two-pixel panel over the style's frame, and
-// while the box has the focus, a two-pixel frame in the highlight in its
-// place, above the pixel row the next row's box covers. Here the highlight
-// already stands out 3:1 from the white box and the grey window, so ours
-// draws it unchanged too.
+// while the box has the focus, a two-pixel frame in its place, above the
+// pixel row the next row's box covers, in the colours that differ enough
+// from the unfocused look there. Those colours are the look's own work, done
+// by the same code as ours (vcl/focusmark.cpp), so the floor does it too.
 class Box : public QLineEdit {
  public:
   Box(QWidget* parent, bool coveredBelow) : QLineEdit(parent), coveredBelow_(coveredBelow) {}
@@ -45,17 +48,19 @@ class Box : public QLineEdit {
       qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
       return;
     }
-    constexpr int kMark = 2;
     const QRect frame = rect().adjusted(0, 0, 0, coveredBelow_ ? kPitch - kBoxHeight : 0);
-    const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
-    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), kMark), mark);
-    painter.fillRect(QRect(frame.left(), frame.bottom() - kMark + 1, frame.width(), kMark), mark);
-    painter.fillRect(QRect(frame.left(), frame.top(), kMark, frame.height()), mark);
-    painter.fillRect(QRect(frame.right() - kMark + 1, frame.top(), kMark, frame.height()), mark);
+    mark_.paint(painter, *this, frame, [this](QPainter& unfocused) {
+      QStyleOptionFrame panel;
+      initStyleOption(&panel);
+      panel.state &= ~QStyle::State_HasFocus;
+      style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &unfocused, this);
+      qDrawWinPanel(&unfocused, rect(), palette(), /*sunken=*/true);
+    });
   }
 
  private:
   bool coveredBelow_;
+  FocusMark mark_;
 };
 
 // Each section drawn with the painter as it was before, as ours are.
