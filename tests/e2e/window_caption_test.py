@@ -101,8 +101,22 @@ class Captions(Desktop):
 
 
 def window_of(d, process, what, log):
-    return xsession.wait_for(what, lambda: d.active_box(process), DRAWN,
-                             describe=lambda: d.x.log(log))
+    """process's window once it is active with its frame drawn. A window mapped while openbox
+    still takes over the screen is managed but not activated, so one that shows and is not
+    active is activated here."""
+    def windows():
+        return d.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).stdout.split()
+
+    def active():
+        found = d.active_box(process)
+        if found is None:
+            for window in windows():
+                d.run("xdotool", "windowactivate", window)
+        return found
+
+    return xsession.wait_for(what, active, DRAWN, describe=lambda: (
+        f"its windows {windows()}, the active one "
+        f"{d.run('xdotool', 'getactivewindow').stdout.strip() or 'none'}; {d.x.log(log)}"))
 
 
 def check(program, helper, linguas, translations):
