@@ -138,7 +138,7 @@ def run_wine_startup(build, runs):
         folder = os.path.join(work, "Gridwise")
         shutil.copytree(stage, folder)
         shutil.copy(same, folder)
-        wine_session.prepare_prefix(work)
+        wine_session.prepare_prefix(work, "prefix")
         launchers = []
         for exe in ("gridwise.exe", "same_window.exe"):
             launcher = os.path.join(work, exe.removesuffix(".exe"))
