@@ -63,9 +63,7 @@ class Desktop:
     def start(self):
         self.x.start_display(1024, 768)
         self.x.start(["openbox", "--sm-disable"], "openbox.log")
-        xsession.wait_for("openbox to manage the screen",
-                          lambda: "window id #" in self.run("xprop", "-root",
-                                                            "_NET_SUPPORTING_WM_CHECK").stdout,
+        xsession.wait_for("openbox to manage the screen", lambda: xsession.openbox_ready(self.x.env),
                           WAIT, describe=lambda: self.x.log("openbox.log"))
 
     def grab(self):

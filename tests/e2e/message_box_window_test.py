@@ -247,8 +247,7 @@ def main(argv):
                 s.start_xvfb()
             if scenario.endswith("-wm"):
                 s.x.start(["openbox", "--sm-disable"], "openbox.log")
-                s.wait_until("openbox to manage the screen", lambda: "window id #" in s.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
+                s.wait_until("openbox to manage the screen", lambda: xsession.openbox_ready(s.x.env))
 
         return run_scenario(program, scenario, os.path.abspath(f"screenshots-box-{scenario}"),
                             prepare, SCENARIOS[scenario])

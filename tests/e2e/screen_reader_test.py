@@ -168,9 +168,7 @@ class Desktop(xsession.XSession):
                         GSETTINGS_BACKEND="memory",  # Orca's settings never reach the user's
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.start(["openbox", "--sm-disable"], "openbox.log")
-        xsession.wait_for("openbox to manage the screen",
-                          lambda: "window id #" in self.run("xprop", "-root",
-                                                            "_NET_SUPPORTING_WM_CHECK").stdout,
+        xsession.wait_for("openbox to manage the screen", lambda: xsession.openbox_ready(self.env),
                           WAIT, describe=lambda: self.log("openbox.log"))
         address = self.read_line_from(
             ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")

@@ -65,9 +65,7 @@ class Captions(Desktop):
     def start(self):
         self.x.start_display(*SCREEN)
         self.x.start(["openbox", "--sm-disable"], "openbox.log")
-        xsession.wait_for("openbox to manage the screen",
-                          lambda: "window id #" in self.run("xprop", "-root",
-                                                            "_NET_SUPPORTING_WM_CHECK").stdout,
+        xsession.wait_for("openbox to manage the screen", lambda: xsession.openbox_ready(self.x.env),
                           DRAWN, describe=lambda: self.x.log("openbox.log"))
 
     def name(self, window):

@@ -83,6 +83,16 @@ _INHERITED = ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY
               "LANGUAGE", "LC_ALL", "LC_MESSAGES")
 
 
+def openbox_ready(env):
+    """Whether openbox has taken over the screen and loaded its theme. It names itself on the
+    root window before it loads the theme's fonts, and a window mapped in between is never
+    managed: with a font cache still to build (a new tree) that gap is long enough to lose the
+    first window a test starts."""
+    done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_OB_THEME"], env=env,
+                          capture_output=True, text=True, timeout=30)
+    return "window id #" in done.stdout and "_OB_THEME(UTF8_STRING)" in done.stdout
+
+
 class XSession:
     """One Xvfb and the processes started on it. env is what they all run with."""
 

@@ -510,8 +510,7 @@ def main(argv):
         def prepare(s):
             s.start_xvfb()
             s.x.start(["openbox", "--sm-disable"], "openbox.log")
-            s.wait_until("the window manager", lambda: s.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.find("window id") >= 0)
+            s.wait_until("the window manager", lambda: xsession.openbox_ready(s.x.env))
             if scenario == "german":
                 s.x.env["LANG"] = "de_DE.UTF-8"
             if scenario.startswith("dpi_"):
