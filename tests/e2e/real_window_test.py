@@ -15,10 +15,10 @@ import re
 import shutil
 import subprocess
 import sys
-import xml.etree.ElementTree as ET
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from catalogues import german, translated  # noqa: E402
 import mode_table  # noqa: E402
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
@@ -620,23 +620,6 @@ def scenario_refused_right_click(s):
     s.key("Escape")
     s.wait_until("the menu to close", lambda: not override_redirect_windows(s))
     close_and_expect_status_0(s, window)
-
-
-def translated(language, context, source):
-    """A catalogue's translation of a source text, read from translations/."""
-    catalogue = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                             "translations", f"gridwise_{language}.ts")
-    for entry in ET.parse(catalogue).getroot():
-        if entry.findtext("name") != context:
-            continue
-        for message in entry.iter("message"):
-            if message.findtext("source") == source:
-                return message.findtext("translation")
-    raise Failure(f"no {language} translation of {source!r} in {context}")
-
-
-def german(context, source):
-    return translated("de", context, source)
 
 
 def scenario_german(s):

@@ -14,13 +14,14 @@ import os
 import shutil
 import sys
 import time
-import xml.etree.ElementTree as ET
 
 from PIL import Image, ImageChops, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import chromium  # noqa: E402
+from catalogues import german  # noqa: E402
 from chromium import Failure, wait_until  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1024, 768  # the page's size in CSS pixels
@@ -49,22 +50,6 @@ new MutationObserver((records) => {
 }).observe(document.getElementById('screen'), {childList: true});
 true
 """
-
-
-def translated(language, context, source):
-    """A catalogue's translation of a source text, read from translations/."""
-    catalogue = os.path.join(HERE, "..", "..", "translations", f"gridwise_{language}.ts")
-    for entry in ET.parse(catalogue).getroot():
-        if entry.findtext("name") != context:
-            continue
-        for message in entry.iter("message"):
-            if message.findtext("source") == source:
-                return message.findtext("translation")
-    raise Failure(f"no {language} translation of {source!r} in {context}")
-
-
-def german(context, source):
-    return translated("de", context, source)
 
 
 class Session:
