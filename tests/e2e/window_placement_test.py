@@ -29,6 +29,9 @@ WATCH = 1.0  # seconds the window is watched for a move once it is on the screen
 # Seconds the window manager stays stopped once the program's window exists: longer than a
 # loaded machine's window manager takes to answer, shorter than WAIT.
 SLOW_WM = 2.5
+# Seconds the display has to answer once openbox is stopped; longer means openbox was stopped
+# while it held the server.
+GRAB_PROBE = 1.0
 
 # name: (screen size, window manager, toolkit scale factor, window manager slow to answer)
 SCENARIOS = {
@@ -71,8 +74,9 @@ class Desktop:
         print(f"Xvfb {self.width}x{self.height} on {self.x.display}", flush=True)
         if self.with_wm:
             window_manager = self.x.start(["openbox", "--sm-disable"], "openbox.log")
-            xsession.wait_for("openbox to manage the screen", self.window_manager_running,
-                              WAIT, describe=lambda: self.x.log("openbox.log"))
+            xsession.wait_for("openbox to manage the screen",
+                              lambda: xsession.openbox_ready(self.x.env), WAIT,
+                              describe=lambda: self.x.log("openbox.log"))
         if self.scale != 1:
             self.x.env["QT_SCALE_FACTOR"] = str(self.scale)
         if not self.slow_wm:
@@ -80,7 +84,7 @@ class Desktop:
             return
         # Stopped, openbox answers neither the frame-extents request nor the map until it goes
         # on; by then the program has asked and is waiting (or, given up, has shown its window).
-        window_manager.send_signal(signal.SIGSTOP)
+        self.stop_outside_grab(window_manager)
         try:
             self.app = self.x.start([program], "program.log")
             xsession.wait_for("the program's window to exist", self.program_window_exists, WAIT,
@@ -89,12 +93,25 @@ class Desktop:
         finally:
             window_manager.send_signal(signal.SIGCONT)
 
+    def stop_outside_grab(self, window_manager):
+        """Stops openbox where it holds no grab of the server. It grabs the server for moments
+        (when it takes on a window, and at the end of its start); stopped inside one it would
+        stop every other client of the display with it."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            window_manager.send_signal(signal.SIGSTOP)
+            try:
+                subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.x.env,
+                               capture_output=True, timeout=GRAB_PROBE)
+                return
+            except subprocess.TimeoutExpired:
+                window_manager.send_signal(signal.SIGCONT)
+            if time.monotonic() > deadline:
+                raise Failure(f"openbox held the server each time it was stopped for {WAIT:.0f} s")
+            time.sleep(0.05)
+
     def program_window_exists(self):
         return bool(self.run("xdotool", "search", "--name", "Numberthon").stdout.split())
-
-    def window_manager_running(self):
-        done = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-        return "window id #" in done.stdout
 
     def main_window(self):
         done = self.run("xdotool", "search", "--onlyvisible", "--name", "Numberthon")
