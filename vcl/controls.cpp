@@ -265,7 +265,7 @@ void EditWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void EditWidget::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
+  SingleUndoLineEdit::paintEvent(event);
   if (!hasFrame()) return;
   QPainter painter(this);
   if (hasFocus()) {

@@ -12,9 +12,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "vcl/qt/dialogs.h"
@@ -52,6 +60,37 @@ int NextCharacterLength(const QString& text, int at) {
   }
 }
 
+// A text longer than this is painted by the layer: no box shows it whole.
+constexpr qsizetype kLongText = 4096;
+// How far the stretch of a long text laid out reaches on each side of the
+// caret, in characters: far more than any box shows.
+constexpr int kStretchReach = 1024;
+// How far a stretch's end goes to find the start of a character.
+constexpr int kCharacterSearch = 64;
+// The toolkit's space between the contents and its text line.
+constexpr int kLineHorizontalMargin = 2;
+constexpr int kLineVerticalMargin = 1;
+// The toolkit's caret rectangle starts this far left of the caret.
+constexpr int kCaretRectLead = 5;
+
+// Where a stretch of text may end without cutting a character: not inside
+// a surrogate pair, nor before a mark that belongs to the character before.
+bool StartsCharacter(const QString& text, int at) {
+  if (at <= 0 || at >= text.size()) return true;
+  const QChar c = text.at(at);
+  return !c.isLowSurrogate() && !c.isMark() && c.category() != QChar::Other_Format;
+}
+
+// The text as the toolkit's line shows it: control characters and line
+// and paragraph separators as blanks.
+QString AsShown(QString text) {
+  for (QChar& c : text)
+    if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+      c = QLatin1Char(' ');
+  return text;
+}
+
 }  // namespace
 
 QString FirstLine(const QString& text) {
@@ -65,6 +104,7 @@ SingleUndoLineEdit::SingleUndoLineEdit(QWidget* parent) : QLineEdit(parent) {
   // Text changed by anyone but us (a drop-down box's pick) leaves the last
   // edit's range meaning nothing.
   connect(this, &QLineEdit::textChanged, this, [this] {
+    if (text().size() <= kLongText) unscroll();
     if (ownChange_) return;
     undo_.reset();
     run_.reset();
@@ -362,4 +402,130 @@ void SingleUndoLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   takeToolkitEdit(before, selectedBefore);
   // Dropping the history sets the text, which would end the composition.
   if (!composing_) dropToolkitHistory();
+}
+
+bool SingleUndoLineEdit::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  if (event->type() == QEvent::FocusIn) focusedSince_.start();  // the toolkit's caret blinks anew
+  return handled;
+}
+
+void SingleUndoLineEdit::paintEvent(QPaintEvent* event) {
+  if (paintLongText()) return;
+  unscroll();
+  QLineEdit::paintEvent(event);
+}
+
+void SingleUndoLineEdit::unscroll() {
+  if (!ownLeftMargin_) return;
+  QMargins margins = textMargins();
+  margins.setLeft(*ownLeftMargin_);
+  ownLeftMargin_.reset();
+  setTextMargins(margins);
+}
+
+bool SingleUndoLineEdit::caretShown() const {
+  if (!hasFocus() || isReadOnly()) return false;
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  if (hasSelectedText() &&
+      style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this) == 0)
+    return false;
+  const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+  if (flashTime < 2 || !focusedSince_.isValid()) return true;
+  // The toolkit's blink timer turns it at each half period; by the nearest
+  // turn, so a turn its timer makes a little early or late counts.
+  const auto turns = std::llround(static_cast<double>(focusedSince_.elapsed()) / (flashTime / 2));
+  return turns % 2 == 0;
+}
+
+bool SingleUndoLineEdit::paintLongText() {
+  const QString& whole = text();
+  if (whole.size() <= kLongText || composing_ || echoMode() != QLineEdit::Normal) return false;
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  QMargins margins = textMargins();
+  margins.setLeft(ownLeftMargin_.value_or(margins.left()));
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(margins);
+  const int lineWidth = contents.width() - 2 * kLineHorizontalMargin;
+
+  // The stretch around the caret, laid out in the whole text's direction.
+  const auto length = static_cast<int>(whole.size());
+  const int caret = cursorPosition();
+  int from = std::max(0, caret - kStretchReach);
+  int to = std::min(length, caret + kStretchReach);
+  for (int i = 0; i < kCharacterSearch && !StartsCharacter(whole, from); ++i) --from;
+  for (int i = 0; i < kCharacterSearch && !StartsCharacter(whole, to); ++i) ++to;
+  const QString stretch = whole.mid(from, to - from);
+  const Qt::LayoutDirection direction = whole.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  QTextLayout layout(AsShown(stretch), font());
+  QTextOption option = layout.textOption();
+  option.setTextDirection(direction);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (line.naturalTextWidth() < lineWidth) return false;
+
+  // Where the toolkit has the caret (its mouse, caret and input method go
+  // by it), from the left of the text line; scrolled as the toolkit
+  // scrolls its line: the caret kept inside it, and neither end of the text
+  // inside it when the text can fill it.
+  const int lineLeft = contents.x() + kLineHorizontalMargin;
+  const int caretX = cursorRect().x() + kCaretRectLead - lineLeft;
+  const qreal caretInStretch = line.cursorToX(caret - from);
+  const bool showsLeftEnd = direction == Qt::LeftToRight ? from == 0 : to == length;
+  const bool showsRightEnd = direction == Qt::LeftToRight ? to == length : from == 0;
+  const int leftEnd = caretX - qRound(caretInStretch);
+  const int rightEnd = leftEnd + qRound(line.naturalTextWidth()) + 1;
+  int scroll = 0;
+  if (caretX >= lineWidth)
+    scroll = lineWidth - 1 - caretX;
+  else if (caretX < 0)
+    scroll = -caretX;
+  else if (showsRightEnd && rightEnd < lineWidth)
+    scroll = lineWidth - 1 - rightEnd;
+  else if (showsLeftEnd && leftEnd > 0)
+    scroll = -leftEnd;
+  if (scroll != 0) {
+    if (!ownLeftMargin_) ownLeftMargin_ = margins.left();
+    QMargins scrolled = textMargins();
+    scrolled.setLeft(scrolled.left() + scroll);
+    setTextMargins(scrolled);
+  }
+
+  // Drawn as the toolkit draws its line: centred by the ink of what shows.
+  const QFontMetrics metrics = fontMetrics();
+  const int inkHeight = std::max(metrics.boundingRect(stretch).height(), metrics.height());
+  int top = contents.y() + (contents.height() - inkHeight + 1) / 2;
+  const Qt::Alignment vertical =
+      QStyle::visualAlignment(direction, alignment()) & Qt::AlignVertical_Mask;
+  if (vertical == Qt::AlignBottom)
+    top = contents.y() + contents.height() - inkHeight - kLineVerticalMargin;
+  else if (vertical == Qt::AlignTop)
+    top = contents.y() + kLineVerticalMargin;
+  const QPointF origin(lineLeft + caretX + scroll - caretInStretch,
+                       top - static_cast<int>(line.ascent() - metrics.ascent()));
+
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  painter.setClipRect(contents);
+  const QPalette colours = palette();
+  painter.setPen(colours.text().color());
+  QList<QTextLayout::FormatRange> selections;
+  if (hasSelectedText()) {
+    QTextLayout::FormatRange selected;
+    selected.start = std::clamp(selectionStart() - from, 0, to - from);
+    selected.length = std::clamp(selectionEnd() - from, 0, to - from) - selected.start;
+    selected.format.setBackground(colours.brush(QPalette::Highlight));
+    selected.format.setForeground(colours.brush(QPalette::HighlightedText));
+    if (selected.length > 0) selections.append(selected);
+  }
+  layout.draw(&painter, origin, selections, contents);
+  if (caretShown())
+    layout.drawCursor(&painter, origin, caret - from,
+                      style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+  return true;
 }

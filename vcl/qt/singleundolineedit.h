@@ -3,6 +3,7 @@
 // drop-down box's text (singleundolineedit.cpp).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
@@ -26,6 +27,13 @@ QString FirstLine(const QString& text);
 // a key the toolkit edits with itself has its history dropped at once.
 // Pasted, middle-clicked and committed text is taken up to its first line
 // break, as a single-line box takes it.
+//
+// A text longer than any box shows whole is painted here, not by the
+// toolkit, which would measure and draw every character of it at each paint:
+// only a stretch around the caret is laid out and drawn, scrolled as the
+// toolkit scrolls its line. The toolkit keeps its scroll to itself, so the
+// scroll is kept in the left text margin, which the toolkit's mouse, caret
+// and input-method positions all go by.
 class SingleUndoLineEdit : public QLineEdit {
  public:
   explicit SingleUndoLineEdit(QWidget* parent = nullptr);
@@ -56,6 +64,8 @@ class SingleUndoLineEdit : public QLineEdit {
   void changeKeepingUndo(const std::function<void()>& change);
 
  protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -86,10 +96,22 @@ class SingleUndoLineEdit : public QLineEdit {
   // A key or input method edited in place: what changed since `before` is the edit.
   void takeToolkitEdit(const QString& before, const Selection& selectedBefore);
   void dropToolkitHistory();
+  // A long text painted as the toolkit would paint it; false when the
+  // toolkit is to paint it (not long, being composed, or the stretch around
+  // the caret does not fill the box).
+  bool paintLongText();
+  // The long text's scroll taken out of the left text margin.
+  void unscroll();
+  // Whether the blinking caret shows now, as the toolkit's, which starts
+  // shown when the box takes the focus.
+  [[nodiscard]] bool caretShown() const;
 
   std::optional<UndoRecord> undo_;
   // Where the last edit left the selection, while the next of its kind there joins it.
   std::optional<std::pair<EditKind, Selection>> run_;
   bool ownChange_ = false;  // a change of the text we make, or allow, ourselves
   bool composing_ = false;  // the toolkit shows an input method's unfinished text
+  // The left text margin without a long text's scroll, while it is scrolled.
+  std::optional<int> ownLeftMargin_;
+  QElapsedTimer focusedSince_;
 };
