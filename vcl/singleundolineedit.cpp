@@ -433,9 +433,12 @@ bool SingleUndoLineEdit::caretShown() const {
     return false;
   const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
   if (flashTime < 2 || !focusedSince_.isValid()) return true;
-  // The toolkit's blink timer turns it at each half period; by the nearest
-  // turn, so a turn its timer makes a little early or late counts.
-  const auto turns = std::llround(static_cast<double>(focusedSince_.elapsed()) / (flashTime / 2));
+  // The toolkit's blink timer turns it every half period, in whole
+  // milliseconds; by the nearest turn, so a turn its timer makes a little
+  // early or late counts.
+  const int turnEvery = flashTime / 2;
+  const auto turns =
+      std::llround(static_cast<double>(focusedSince_.elapsed()) / static_cast<double>(turnEvery));
   return turns % 2 == 0;
 }
 
