@@ -16,7 +16,6 @@
 #include <QTranslator>
 #include <QtEndian>
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -202,34 +201,14 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
   return ControlsFactory != nullptr ? ControlsFactory(className, object) : nullptr;
 }
 
-// System colours are resolved when set; a new desktop palette resolves them again.
-class SystemColorWatcher : public QObject {
- public:
-  SystemColorWatcher(QObject* parent, std::function<void()> changed)
-      : QObject(parent), changed_(std::move(changed)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() &&
-        event->type() == QEvent::ApplicationPaletteChange)
-      changed_();
-    return false;
-  }
-
- private:
-  std::function<void()> changed_;
-};
-
 }  // namespace
 
-void SetUpDesktop(QAccessible::InterfaceFactory controls,
-                  const std::function<void()>& systemColorsChanged) {
+void SetUpDesktop(QAccessible::InterfaceFactory controls) {
   if (const QIcon icon = ApplicationIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
   ControlsFactory = controls;
   static bool factoryInstalled = false;  // factories stay for the process
   if (!factoryInstalled) QAccessible::installFactory(AccessibleFor);
   factoryInstalled = true;
-  qApp->installEventFilter(new SystemColorWatcher(qApp, systemColorsChanged));
   SetResStringTranslator(&TranslateResString);
 }
 

@@ -183,6 +183,11 @@ bool VclApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
+bool VclApplication::event(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) systemColorsChanged_();
+  return QApplication::event(event);
+}
+
 bool VclApplication::RestOfRefusedClick(const QObject* receiver, const QEvent* event) {
   if (refusedReceiver_ == nullptr || !event->spontaneous()) return false;
   const QEvent::Type type = event->type();

@@ -358,10 +358,10 @@ static void KeepLeftToRight() {
 void TApplication::StartToolkit(int& argc, char** argv) {
   if (TheToolkit != nullptr) return;
   const std::string exe = ProgramFile();
-  TheToolkit = new VclApplication(argc, argv);
+  TheToolkit = new VclApplication(argc, argv, &ResolveSystemColorsAgain);
   KeepLeftToRight();
   if (FTitle.empty()) FTitle = TitleFromExeName(exe);
-  SetUpDesktop(&AccessibleControl, &ResolveSystemColorsAgain);
+  SetUpDesktop(&AccessibleControl);
   LoadTranslations();
 }
 

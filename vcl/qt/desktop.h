@@ -5,15 +5,12 @@
 #pragma once
 
 #include <QAccessible>
-#include <functional>
 #include <string>
 
 class QCoreApplication;
 
-// controls makes what screen readers see of the controls' widgets;
-// systemColorsChanged runs when the desktop's palette changes.
-void SetUpDesktop(QAccessible::InterfaceFactory controls,
-                  const std::function<void()>& systemColorsChanged);
+// controls makes what screen readers see of the controls' widgets.
+void SetUpDesktop(QAccessible::InterfaceFactory controls);
 
 // Replaces the translations installed by an earlier call with those the
 // program carries for the locale (see TApplication::LoadTranslations), and

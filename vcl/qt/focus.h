@@ -33,13 +33,20 @@ TAssistiveRequest AssistiveRequestFor(QWidget* widget);
 
 // The toolkit application behind the application object: it sees every
 // mouse press before the toolkit moves the focus, so a click's focus move
-// can run the exit event first and be cancelled by it.
+// can run the exit event first and be cancelled by it. systemColorsChanged
+// runs when the desktop's palette changes (an event the application object
+// itself receives, so no filter has to look at every other event).
 class VclApplication : public QApplication {
  public:
-  VclApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  VclApplication(int& argc, char** argv, void (*systemColorsChanged)())
+      : QApplication(argc, argv), systemColorsChanged_(systemColorsChanged) {}
   bool notify(QObject* receiver, QEvent* event) override;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  void (*systemColorsChanged_)();
   // The rest of a click whose press was refused goes nowhere either, so its
   // release cannot paste (the middle button) or select text, nor its menu
   // (the right button) edit, in a box that never got the focus.
