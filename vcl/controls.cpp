@@ -326,8 +326,23 @@ void TLabel::SetAutoSize(bool value) {
 
 void LabelWidget::showEvent(QShowEvent* event) {
   QLabel::showEvent(event);
-  if (!shown_ && fitsCaption_) adjustSize();
+  if (!shown_ && fitsCaption_) {
+    QWindow* screenWindow = window()->windowHandle();
+    if (screenWindow != nullptr && !screenWindow->isExposed()) {
+      exposureAwaited_ = screenWindow;
+      screenWindow->installEventFilter(this);
+    } else
+      adjustSize();
+  }
   shown_ = true;
+}
+bool LabelWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == exposureAwaited_ && event->type() == QEvent::Expose) {
+    exposureAwaited_->removeEventFilter(this);
+    exposureAwaited_ = nullptr;
+    if (fitsCaption_) adjustSize();
+  }
+  return QLabel::eventFilter(watched, event);
 }
 void LabelWidget::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);

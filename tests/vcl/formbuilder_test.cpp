@@ -211,9 +211,29 @@ TEST(FormBuilderTest, ControlsAreMadeInsideTheirFormNeverAsWindowsOfTheirOwn) {
   }
 }
 
+// What a widget's size was at its first paint.
+class FirstPaintSize : public QObject {
+ public:
+  explicit FirstPaintSize(QWidget* widget) { widget->installEventFilter(this); }
+  [[nodiscard]] bool Painted() const { return size_.isValid(); }
+  [[nodiscard]] QSize Size() const { return size_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !size_.isValid())
+      size_ = static_cast<QWidget*>(watched)->size();
+    return false;
+  }
+
+ private:
+  QSize size_;
+};
+
 // A label with AutoSize (the default) keeps its stored bounds until it is
-// shown, then fits its caption in the font it really gets, as it does each
-// later caption; one without keeps its stored size.
+// shown, then fits its caption in the font it really gets before its window
+// is first drawn (measuring loads the font, so a window not yet on screen
+// does it at its first exposure), as it does each later caption; one
+// without keeps its stored size.
 TEST(FormBuilderTest, AutoSizedLabelFitsItsCaptionOnceShownAndAFixedOneKeepsItsSize) {
   TTestForm form(
       "object frmTest: TfrmTest\n"
@@ -238,7 +258,11 @@ TEST(FormBuilderTest, AutoSizedLabelFitsItsCaptionOnceShownAndAFixedOneKeepsItsS
   QWidget* label = form.Get<TLabel>("lblNote")->Handle();
   QWidget* fixed = form.Get<TLabel>("lblFixed")->Handle();
   EXPECT_EQ(label->geometry(), QRect(4, 2, 200, 4));
+  const FirstPaintSize firstPaint(label);
   form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.Painted(); }));
+  EXPECT_EQ(firstPaint.Size(), label->sizeHint());
   EXPECT_EQ(label->pos(), QPoint(4, 2));
   EXPECT_EQ(label->size(), label->sizeHint());
   EXPECT_EQ(fixed->geometry(), QRect(4, 30, 7, 5));

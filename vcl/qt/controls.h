@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "vcl/controls.h"
@@ -84,7 +86,9 @@ class HeaderWidget : public QHeaderView {
 
 // A label that, with AutoSize, sizes itself to its caption in the font it
 // really gets: from its first show (the stored size was made for another
-// font), and again when that font changes.
+// font), and again when that font changes. Shown in a window not yet on
+// screen, it fits when the window is first exposed, before anything is
+// drawn: measuring loads the font, which the window need not wait for.
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
@@ -93,10 +97,12 @@ class LabelWidget : public QLabel {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool fitsCaption_ = true;
   bool shown_ = false;
+  QPointer<QWindow> exposureAwaited_;  // the window whose first exposure fits the label
 };
 
 class PanelWidget : public QLabel, public ControlLink {
