@@ -155,32 +155,40 @@ static TWinControl* ClickFocusTarget(QWidget* widget, QPoint position) {
 
 bool VclApplication::notify(QObject* receiver, QEvent* event) {
   // Every event passes here, so no handler object is made for it: what
-  // escapes goes to the same report as a handler's.
+  // escapes goes to the same report as a handler's. Most are of no kind the
+  // layer takes, and go on at once.
   try {
-    if (RestOfRefusedClick(receiver, event)) return true;
-    if (event->type() == QEvent::KeyPress && receiver->isWidgetType())
-      if (auto* form = dynamic_cast<FormWidget*>(static_cast<QWidget*>(receiver)->window());
-          form != nullptr && form->scaleKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
-        receiver->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(receiver);
-      auto* press = static_cast<QMouseEvent*>(event);
-      if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
-        TForm* form = target->ParentForm();
-        if (form != nullptr && form->ActiveControl() != target &&
-            !form->MoveFocus(target, TFocusCause::Click)) {
-          refusedReceiver_ = receiver;  // the move was cancelled: the click goes nowhere
-          refusedButton_ = press->button();
-          return true;
-        }
-      }
-    }
-    return QApplication::notify(receiver, event);
+    const QEvent::Type type = event->type();
+    if (refusedReceiver_.isNull() && type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+      return QApplication::notify(receiver, event);
+    return LayerNotify(receiver, event);
   } catch (...) {
     Application->HandlerDone(std::current_exception());
     return true;
   }
+}
+
+bool VclApplication::LayerNotify(QObject* receiver, QEvent* event) {
+  if (RestOfRefusedClick(receiver, event)) return true;
+  if (event->type() == QEvent::KeyPress && receiver->isWidgetType())
+    if (auto* form = dynamic_cast<FormWidget*>(static_cast<QWidget*>(receiver)->window());
+        form != nullptr && form->scaleKey(static_cast<QKeyEvent*>(event)))
+      return true;
+  if (event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+      receiver->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(receiver);
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (TWinControl* target = ClickFocusTarget(widget, press->position().toPoint())) {
+      TForm* form = target->ParentForm();
+      if (form != nullptr && form->ActiveControl() != target &&
+          !form->MoveFocus(target, TFocusCause::Click)) {
+        refusedReceiver_ = receiver;  // the move was cancelled: the click goes nowhere
+        refusedButton_ = press->button();
+        return true;
+      }
+    }
+  }
+  return QApplication::notify(receiver, event);
 }
 
 bool VclApplication::event(QEvent* event) {

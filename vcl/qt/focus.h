@@ -46,6 +46,9 @@ class VclApplication : public QApplication {
   bool event(QEvent* event) override;
 
  private:
+  // notify for the events the layer takes: key presses (the scale keys),
+  // mouse presses (a click's focus move) and the rest of a refused click.
+  bool LayerNotify(QObject* receiver, QEvent* event);
   void (*systemColorsChanged_)();
   // The rest of a click whose press was refused goes nowhere either, so its
   // release cannot paste (the middle button) or select text, nor its menu
