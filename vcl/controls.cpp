@@ -81,6 +81,8 @@ TControl::TControl(TComponent* AOwner, TWinControl* AParent, QWidget* widget, TC
 TControl::~TControl() { delete FWidget; }
 
 QRect ScaledBounds(int left, int top, int width, int height, double scale) {
+  // At the toolkit's own scale (the usual one) every edge stays where it is.
+  if (scale == 1.0) return {left, top, width, height};
   const auto edge = [scale](int at) { return static_cast<int>(std::lround(at * scale)); };
   return QRect(QPoint(edge(left), edge(top)),
                QPoint(edge(left + width) - 1, edge(top + height) - 1));
