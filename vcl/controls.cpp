@@ -216,13 +216,11 @@ TEdit::TEdit(TComponent* AOwner, TWinControl* AParent, EditWidget* widget)
 std::string TEdit::Text() const { return FromQt(FEdit->text()); }
 void TEdit::SetText(const std::string& text) { FEdit->setTextByCode(ToQt(text)); }
 void TEdit::SelectAll() {
-  // Selecting again what is selected would have the toolkit go over a long
-  // text once more for nothing.
+  // The toolkit's selectAll lays the whole text out again (a long text's
+  // answer spent most of its time there); selecting the same range, the
+  // caret at its end, does not, and does nothing when it is selected.
   const auto length = static_cast<int>(FEdit->text().size());
-  if (length == 0 || (FEdit->selectionStart() == 0 && FEdit->selectionLength() == length &&
-                      FEdit->cursorPosition() == length))
-    return;
-  FEdit->selectAll();
+  if (length > 0) FEdit->setSelection(0, length);
 }
 std::string TEdit::SelText() const { return FromQt(FEdit->selectedText()); }
 void TEdit::ColorChanged() { SetWidgetColor(Handle(), QPalette::Base, Color()); }
