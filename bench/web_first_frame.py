@@ -4,8 +4,10 @@
 served from the loopback, loaded in headless Chromium, timed from the navigation to the first
 screenshot that shows the window drawn (the toolkit's desktop around it, its top-left box
 white). Cold: a fresh profile for each load; warm: the same page loaded again in the same
-profile. Both pages are alike (the same page around a different program) and neither uses its
-service worker, so both come from the browser's HTTP cache the same way.
+profile, once the first visit's own work is done (its service worker, registered after the
+window is drawn, installed). Both pages are alike (the same page, manifest and kind of service
+worker around a different program) and neither load uses its service worker, so both come
+from the browser's HTTP cache the same way.
 
     web_first_frame.py TREE [--runs N]
 
@@ -67,6 +69,24 @@ def first_frame(page, url):
     return (time.monotonic() - start) * 1000
 
 
+WORKER_STATE = ("navigator.serviceWorker.getRegistration().then(r => r === undefined ? 'none' : "
+                "r.installing || r.waiting ? 'installing' : r.active ? 'active' : 'none')")
+
+
+def settle(page):
+    """Waits until the first visit's own work is done, as it is before a pupil comes back: the
+    service worker the page registers once its window is drawn (within a few frames of it)
+    installed and active. A page that registers none is settled a second after its frame."""
+    quiet = time.monotonic() + 1.0
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        state = page.evaluate(WORKER_STATE)
+        if state == "active" or (state == "none" and time.monotonic() > quiet):
+            return
+        time.sleep(0.05)
+    raise RuntimeError("the first visit's service worker not active within 60 s")
+
+
 def open_page(browser):
     page = browser.new_page()
     page.send("Page.enable")
@@ -90,6 +110,7 @@ def measure(tree, runs):
                 with chromium.Browser() as browser:
                     page = open_page(browser)
                     times[("cold", name)].append(first_frame(page, site.url))
+                    settle(page)
                     times[("warm", name)].append(first_frame(page, site.url))
     finally:
         for site in sites.values():

@@ -8,37 +8,66 @@
   const canvas = document.getElementById("screen");
   const said = document.getElementById("said");
 
+  // What the program tells the page before its window is first drawn is
+  // done once it is (the window shows; its first frame comes at the next
+  // frame or the one after), in the order told: the page's own work for a
+  // reader (its accessibility tree, the live region) then follows that frame
+  // rather than delaying it. Later news is done at once.
+  let drawn = false;
+  const untilDrawn = [];
+  function onceDrawn(work) {
+    if (drawn) {
+      work();
+      return;
+    }
+    untilDrawn.push(work);
+    if (untilDrawn.length > 1) return;
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+      drawn = true;
+      for (const queued of untilDrawn.splice(0)) queued();
+    })));
+  }
+
   // The program's screen-reader support tells the page (vcl/browser.cpp):
   // focus(role, name) when something takes the keyboard, say(text) for what
-  // a reader says at once (a message box), title(text) for the window's new
-  // title (a new mode). Each is said once: a focus gets a stand-in of its
-  // own, as the active descendant of the canvas, so a reader announces it
-  // even when the name is the one said last.
+  // a reader says at once (a message box), title(text) for the window's
+  // title as it shows and at each new mode. Each is said once: a focus gets
+  // a stand-in of its own, as the active descendant of the canvas, so a
+  // reader announces it even when the name is the one said last.
   let standIns = 0;
   window.gridwisePage = {
     focus(role, name) {
-      const standIn = document.createElement("div");
-      standIn.id = "focus-" + ++standIns;
-      standIn.className = "stand-in";
-      standIn.setAttribute("role", role);
-      standIn.setAttribute("aria-label", name);
-      if (role === "textbox") standIn.setAttribute("aria-multiline", "false");
-      const old = canvas.querySelector(".stand-in");
-      canvas.appendChild(standIn);
-      canvas.setAttribute("aria-activedescendant", standIn.id);
-      if (old !== null) old.remove();
-      if (role === "textbox") openTabletKeyboard(name);
+      onceDrawn(() => {
+        const standIn = document.createElement("div");
+        standIn.id = "focus-" + ++standIns;
+        standIn.className = "stand-in";
+        standIn.setAttribute("role", role);
+        standIn.setAttribute("aria-label", name);
+        if (role === "textbox") standIn.setAttribute("aria-multiline", "false");
+        const old = canvas.querySelector(".stand-in");
+        canvas.appendChild(standIn);
+        canvas.setAttribute("aria-activedescendant", standIn.id);
+        if (old !== null) old.remove();
+        if (role === "textbox") openTabletKeyboard(name);
+      });
     },
     say(text) {
-      said.textContent = text;
+      onceDrawn(() => {
+        said.textContent = text;
+      });
     },
     // The language the window speaks, which a reader reads its texts in.
     language(name) {
-      document.documentElement.lang = name;
+      onceDrawn(() => {
+        document.documentElement.lang = name;
+      });
     },
     title(text) {
-      document.title = text;
-      this.say(text);
+      onceDrawn(() => {
+        document.title = text;
+        said.textContent = text;
+        keepForOffline();
+      });
     },
     ended() {
       showEnded();
@@ -77,8 +106,18 @@
     tabletKeys.focus({ preventScroll: true });
   }
 
-  if ("serviceWorker" in navigator)
+  // The service worker keeps the folder for starts without the network. Its
+  // first install fetches every file again, the program among them: begun
+  // with the page, that second download competes with the program's own
+  // download and compilation for the network and the processor, and the
+  // window comes later. It is registered once the window is drawn, when the
+  // program's files are in the browser's cache.
+  let keeping = false;
+  function keepForOffline() {
+    if (keeping || !("serviceWorker" in navigator)) return;
+    keeping = true;
     navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
 
   const starting = document.getElementById("starting");
   const status = document.getElementById("status");

@@ -576,13 +576,25 @@ def scenario_chromebook(s):
 
 def scenario_offline(s):
     """After a first visit the page starts without the network (the service worker's copy),
-    and it is installable (manifest, icons, worker)."""
+    and it is installable (manifest, icons, worker). The worker, whose install fetches every
+    file again, is registered only once the window is up, not while the program loads."""
+    s.page.send("Page.addScriptToEvaluateOnNewDocument", source=(
+        "const register = ServiceWorkerContainer.prototype.register;"
+        "ServiceWorkerContainer.prototype.register = function (...args) {"
+        "  (window.testRegistered ??= []).push(document.title);"
+        "  return register.apply(this, args);"
+        "};"))
     s.open()
     s.page.wait_for("the service worker to control the page",
                     "Promise.race([navigator.serviceWorker.ready.then(() => "
                     "navigator.serviceWorker.controller !== null || "
                     "new Promise(r => navigator.serviceWorker.oncontrollerchange = () => r(true))),"
                     " new Promise(r => setTimeout(() => r(false), 5000))])")
+    registered = s.page.evaluate("window.testRegistered ?? []")
+    if registered != [STORED_CAPTION]:
+        raise Failure(f"the service worker registered with the page titled {registered!r}, "
+                      f"not once after the window showed ({STORED_CAPTION!r})")
+    s.note("the service worker registered once, after the window showed")
     errors = s.page.send("Page.getInstallabilityErrors").get("installabilityErrors", [])
     if errors:
         raise Failure(f"the page is not installable: {errors}")
