@@ -222,28 +222,41 @@ class Session:
         typed = self.grab()
         self.key("Tab")
         said = self.wait_box(box_title, before)
-        shot = self.grab()
-        self.expect_box_centred(typed, shot, (column, row))
+        self.expect_box_centred(typed, (column, row))
         self.note(f"{text!r} at column {column}, row {row}: {said!r}")
         return said
 
-    def expect_box_centred(self, before, shot, answered):
+    def expect_box_centred(self, before, answered):
         """The box is what changed on the screen when it came, besides the box answered (its
-        colour): centred on the page, as the window is."""
+        colour): centred on the page, as the window is. The page hears of the box before the
+        browser has drawn all of it, so the screen is read again until it shows."""
         ox, oy = self.client_origin(self.frame)
         x, y = 28 + 40 * answered[0], 16 + 20 * answered[1]
         cell = [round(ox + (x - 3) * self.scale), round(oy + (y - 3) * self.scale),
                 round(ox + (x + 43) * self.scale), round(oy + (y + 24) * self.scale)]
-        images = [before.image.copy(), shot.image.copy()]
-        for image in images:
+        masked_before = before.image.copy()
+        ImageDraw.Draw(masked_before).rectangle(cell, fill=(0, 0, 0))
+        seen = []
+
+        def probe():
+            shot = self.grab()
+            image = shot.image.copy()
             ImageDraw.Draw(image).rectangle(cell, fill=(0, 0, 0))
-        changed = ImageChops.difference(*images).getbbox()
-        if changed is None:
-            raise Failure("the screen did not change when the box was said")
-        left, top, right, bottom = changed
-        centre_x, centre_y = (left + right) / 2 / self.scale, (top + bottom) / 2 / self.scale
-        if abs(centre_x - SCREEN_W / 2) > 3 or abs(centre_y - SCREEN_H / 2) > 3:
+            changed = ImageChops.difference(masked_before, image).getbbox()
+            seen.append((shot, changed))
+            if changed is None:
+                return False
+            left, top, right, bottom = changed
+            centre_x, centre_y = (left + right) / 2 / self.scale, (top + bottom) / 2 / self.scale
+            return abs(centre_x - SCREEN_W / 2) <= 3 and abs(centre_y - SCREEN_H / 2) <= 3
+
+        try:
+            wait_until("the box drawn centred on the page", probe, timeout=5)
+        except Failure:
+            shot, changed = seen[-1]
             self.keep(shot, "box-not-centred")
+            if changed is None:
+                raise Failure("the screen did not change when the box was said")
             raise Failure(f"the box at {changed} (screenshot pixels) is not centred on the page")
 
     def dismiss(self, label, key="Return"):
