@@ -94,9 +94,11 @@ test-windows: windows
 	ctest --preset windows -j $(JOBS)
 
 # The browser build (scripts/build-web says how): build/web/, the folder a
-# web server serves as it is.
+# web server serves as it is, and the floor make bench times it against
+# (WEB_FLOOR=no leaves that out).
+WEB_FLOOR ?= yes
 web: $(if $(DEPS),deps-web)
-	JOBS=$(JOBS) bash scripts/build-web
+	JOBS=$(JOBS) bash scripts/build-web $(if $(filter no,$(WEB_FLOOR)),--no-floor)
 
 # The real-window cases in headless Chromium, driven through its DevTools
 # protocol, on the folder `make web` made, served from the loopback; one row
