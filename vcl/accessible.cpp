@@ -105,8 +105,20 @@ class NamedEdit : public QAccessibleWidget,
                   public QAccessibleEditableTextInterface {
  public:
   explicit NamedEdit(SingleUndoLineEdit* edit)
-      : QAccessibleWidget(edit, QAccessible::EditableText) {
-    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  // What the box's text controls, as a line edit's: its text change is
+  // named as the controlling signal when a reader first asks, the one place
+  // it is read (the toolkit makes an interface for each box at its first
+  // show, reader or none, and naming it looks it up in the box's meta-object).
+  [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    if (!controllingSignalNamed_) {
+      controllingSignalNamed_ = true;
+      const_cast<NamedEdit*>(this)->addControllingSignal(
+          QStringLiteral("textChanged(const QString&)"));
+    }
+    return QAccessibleWidget::relations(match);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -204,6 +216,7 @@ class NamedEdit : public QAccessibleWidget,
   [[nodiscard]] SingleUndoLineEdit* edit() const {
     return static_cast<SingleUndoLineEdit*>(widget());
   }
+  mutable bool controllingSignalNamed_ = false;
 };
 
 }  // namespace

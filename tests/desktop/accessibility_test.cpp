@@ -4,6 +4,8 @@
 // the text of a box kept by its exit selected once its message is closed.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <array>
 #include <string>
@@ -144,6 +146,22 @@ TEST_F(AccessibilityTest, ABoxTextIsOneAttributeRunFromEveryOffset) {
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
   }
+}
+
+// A reader asks what a box controls, as of a line edit: whatever its text
+// change drives.
+TEST_F(AccessibilityTest, ABoxControlsWhatItsTextChangeDrives) {
+  auto* edit = qobject_cast<QLineEdit*>(box(2, 5)->Handle());
+  ASSERT_NE(edit, nullptr);
+  QLabel echo;
+  QObject::connect(edit, &QLineEdit::textChanged, &echo, &QLabel::setText);
+  QAccessibleInterface* echoInterface = QAccessible::queryAccessibleInterface(&echo);
+  ASSERT_NE(echoInterface, nullptr);
+  const auto controlled =
+      QAccessible::queryAccessibleInterface(edit)->relations(QAccessible::Controlled);
+  ASSERT_EQ(controlled.size(), 1);
+  EXPECT_EQ(controlled.front().first, echoInterface);
+  EXPECT_EQ(controlled.front().second, QAccessible::Controlled);
 }
 
 // What a screen reader may read out of an accessible and all inside it.
