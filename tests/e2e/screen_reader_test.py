@@ -44,11 +44,11 @@ import sys
 import threading
 import time
 import tty
-import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xsession  # noqa: E402
 from xsession import Failure  # noqa: E402
+from catalogues import translated as translation  # noqa: E402
 
 WAIT = 30.0  # seconds for any one thing: Orca on a loaded machine takes its time
 TOOLS = ("Xvfb", "xdotool", "openbox", "dbus-daemon", "orca", "speech-dispatcher")
@@ -56,8 +56,6 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # One utterance as Orca logs it: the text in quotes, then perhaps the voice, then the voice's
 # settings ({...}), which hold quotes of their own.
-# The program's catalogues, the oracle of what is heard in another language.
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 # Languages heard beyond German: a locale and its catalogue.
 LANGUAGES = (("ru_RU", "ru"), ("ar_EG", "ar"), ("ja_JP", "ja"))
 
@@ -320,18 +318,6 @@ class Desktop(xsession.XSession):
         if title is None:
             raise Failure(f"no alert announced before its button: {heard[since:button + 1]}")
         return heard[title + 1:button], button
-
-
-def translation(catalogue, context, source):
-    """The catalogue's translation of a source text, read from translations/gridwise_*.ts."""
-    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"gridwise_{catalogue}.ts")).getroot()
-    for found in root.iter("context"):
-        if found.findtext("name") != context:
-            continue
-        for message in found.iter("message"):
-            if message.findtext("source") == source:
-                return message.findtext("translation")
-    raise Failure(f"no {context} {source!r} in gridwise_{catalogue}.ts")
 
 
 def said_once(what, heard, probe):
